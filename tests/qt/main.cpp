@@ -3,9 +3,11 @@
 
 #include <QApplication>
 
+#include "tests/qt/qt_settings.h"
 #include "ui/qt/picture_store.h"
 
 int main(int argc, char** argv) {
+  zorvane::tests::adoptQtSettings(argc, argv);
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   qputenv("QT_SCALE_FACTOR", "1");
   QApplication app(argc, argv);

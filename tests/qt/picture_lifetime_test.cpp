@@ -2,17 +2,15 @@
 // the first paint, from the one source the device pixel ratio calls for,
 // shared between screens, and released when the last screen that shows
 // them is unloaded. Runs at 1 in qt_tests and above 1 in qt_scaled_tests.
-#include <unistd.h>
-
 #include <QApplication>
 #include <QFile>
 #include <algorithm>
-#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "tests/qt/qt_fixture.h"
+#include "tests/qt/resident_pages.h"
 #include "ui/qt/picture_store.h"
 #include "ui/qt/pictures.h"
 
@@ -34,23 +32,7 @@ class PictureLifetime : public QtFixture {
   static std::string ownSuffix() { return qApp->devicePixelRatio() > 1 ? "@2x" : "@1x"; }
   // How many of the store's pages are in the process's memory now; -1 where
   // the system does not tell.
-  static int residentStorePages() {
-    QFile pagemap(QStringLiteral("/proc/self/pagemap"));
-    if (!pagemap.open(QIODevice::ReadOnly)) return -1;
-    const std::span<const unsigned char> store = pictureStoreBytes();
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto first = reinterpret_cast<std::uintptr_t>(store.data()) / page;
-    const auto last = (reinterpret_cast<std::uintptr_t>(store.data()) + store.size() - 1) / page;
-    int resident = 0;
-    for (std::uintptr_t n = first; n <= last; ++n) {
-      std::uint64_t entry = 0;
-      if (!pagemap.seek(static_cast<qint64>(n * sizeof entry)) ||
-          pagemap.read(reinterpret_cast<char*>(&entry), sizeof entry) != sizeof entry)
-        return -1;
-      resident += static_cast<int>(entry >> 63);
-    }
-    return resident;
-  }
+  static int residentStorePages() { return residentPages(pictureStoreBytes()); }
 };
 
 // The stored files are read to decode and to make the window's icon; after
@@ -61,7 +43,7 @@ TEST_F(PictureLifetime, DecodingLeavesNoneOfTheStoreInMemory) {
   ASSERT_TRUE(decoded("back_menu"));
   ASSERT_GT(pictureStoreBytes().size(), 100'000u);
   const int resident = residentStorePages();
-  if (resident < 0) GTEST_SKIP() << "no /proc/self/pagemap here";
+  if (resident < 0) GTEST_SKIP() << "this system does not tell which pages are resident";
   EXPECT_EQ(resident, 0);
   // Reading a picture's file brings pages back; they are the system's to drop.
   QFile stored(QStringLiteral(":/assets/back_menu.bmp"));

@@ -5,9 +5,11 @@
 
 #include <QApplication>
 
+#include "tests/qt/qt_settings.h"
 #include "ui/qt/picture_store.h"
 
 int main(int argc, char** argv) {
+  zorvane::tests::adoptQtSettings(argc, argv);
   if (!qgetenv("QT_QPA_PLATFORM").startsWith("offscreen")) qputenv("QT_QPA_PLATFORM", "offscreen");
   if (qgetenv("QT_SCALE_FACTOR").isEmpty()) qputenv("QT_SCALE_FACTOR", "2");
   QApplication app(argc, argv);

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "ui/qt/system.h"
+
 namespace zorvane::ui::qt {
 
 namespace {
@@ -68,8 +70,9 @@ std::string displayFailureReason(const DisplayFailure& f) {
   if (!f.noScreen.empty()) return "the platform \"" + f.noScreen + "\" found no screen";
   const std::string missing = pluginNamed(f.reports, "Could not find the Qt platform plugin");
   if (!missing.empty()) return "there is no platform plugin \"" + missing + "\" (QT_QPA_PLATFORM)";
-  const std::string platform = f.platform.substr(0, f.platform.find(';'));
-  const bool x11 = platform.empty() || platform == "xcb";
+  std::string platform = f.platform.substr(0, f.platform.find(';'));
+  if (platform.empty()) platform = defaultPlatformName();
+  const bool x11 = platform == "xcb";
   if (x11 && f.display.empty()) return "DISPLAY is not set (no X server to show the windows on)";
   if (mentions(f.reports, "could not connect to display")) {
     return "the X server at DISPLAY=" + f.display + " does not answer or refuses the connection";

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "ui/qt/system.h"
+
 namespace zorvane::ui::qt {
 
 int px(int twips) {
@@ -25,8 +27,7 @@ QColor toQColor(Colour c) {
 }
 
 QFont toQFont(const Font& f) {
-  const bool verdana = f.family == "Verdana";
-  QFont font(verdana ? QStringLiteral("DejaVu Sans") : QStringLiteral("Liberation Sans"));
+  QFont font(QString::fromUtf8(systemFace(f.family)));
   font.setPixelSize(static_cast<int>(std::lround(f.points * 96.0 / 72.0)));
   font.setBold(f.bold);
   font.setItalic(f.italic);

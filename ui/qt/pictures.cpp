@@ -4,7 +4,7 @@
 #include <span>
 #include <unordered_map>
 
-#include "ui/qt/freed_memory.h"
+#include "ui/qt/system.h"
 #include "ui/qt/picture_store.h"
 
 namespace zorvane::ui::qt {

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "ui/qt/freed_memory.h"
+#include "ui/qt/system.h"
 #include "ui/runtime.h"
 
 namespace zorvane::ui::qt {

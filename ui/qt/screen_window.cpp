@@ -14,7 +14,7 @@
 #include "ui/qt/fixed_size.h"
 #include "ui/qt/look.h"
 #include "ui/qt/pictures.h"
-#include "ui/qt/window_manager.h"
+#include "ui/qt/system.h"
 
 namespace zorvane::ui::qt {
 

@@ -1,14 +1,13 @@
-#include "ui/qt/freed_memory.h"
-
+// Memory on Linux: glibc's heap and the pages of the program's file.
 #include <cstdint>
+
+#include "ui/qt/system.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
-#if defined(__linux__)
 #include <sys/mman.h>
 #include <unistd.h>
-#endif
 
 namespace zorvane::ui::qt {
 
@@ -18,8 +17,7 @@ void returnFreedMemory() {
 #endif
 }
 
-void dropReadOnlyPages([[maybe_unused]] const void* data, [[maybe_unused]] std::size_t size) {
-#if defined(__linux__)
+void dropReadOnlyPages(const void* data, std::size_t size) {
   if (!data || size == 0) return;
   // Every page the data touches: a page it shares with its neighbours holds
   // read-only data of the program's file too, which comes back when read.
@@ -28,7 +26,6 @@ void dropReadOnlyPages([[maybe_unused]] const void* data, [[maybe_unused]] std::
   const std::uintptr_t first = begin / page * page;
   const std::uintptr_t last = (begin + size + page - 1) / page * page;
   madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
-#endif
 }
 
 }  // namespace zorvane::ui::qt

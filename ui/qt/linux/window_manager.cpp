@@ -1,5 +1,7 @@
-#include "ui/qt/window_manager.h"
-
+// What the game asks of an X11 window manager when one runs: the frame it
+// will draw around a window, so that the whole frame can be centred, and to
+// leave passing screens out of the taskbar. Under a bare X server, or on
+// Wayland, there is nobody to ask and each is a no-op.
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
@@ -11,6 +13,8 @@
 #include <memory>
 #include <thread>
 #include <vector>
+
+#include "ui/qt/system.h"
 
 namespace zorvane::ui::qt {
 

@@ -1,0 +1,50 @@
+// What belongs to one operating system, behind one interface: the build
+// compiles the units of ui/qt/linux/ or ui/qt/windows/, and the rest of the
+// adapter never asks which system it runs on.
+#pragma once
+
+#include <QMargins>
+#include <QWidget>
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+namespace zorvane::ui::qt {
+
+// The platform plugin Qt starts when QT_QPA_PLATFORM names none: "xcb" on
+// Linux, "windows" on Windows.
+const char* defaultPlatformName();
+
+// The face that draws a face the layouts name ("Arial", "MS Sans Serif",
+// "Verdana"): the system's own where it has them, the nearest free face
+// where it does not.
+const char* systemFace(std::string_view designFamily);
+
+// --- The window manager -------------------------------------------------
+
+// The frame, title bar included, that the system will draw around this
+// window once it is shown, in logical pixels; none where nobody draws one
+// (a bare X server). Asked before the first showing.
+QMargins frameBeforeMapping(QWidget& window);
+
+// Marks a window that is not yet shown to stay out of the taskbar (and the
+// pager, where there is one); its title stays.
+void keepOutOfTaskbar(QWidget& window);
+
+// --- Memory -------------------------------------------------------------
+
+// Returns the free pages of the heap to the system. A screen's widgets are
+// mostly blocks too small for the allocator to map on their own, so without
+// this their pages stay with the process after the screen goes.
+void returnFreedMemory();
+
+// Lets go of the pages of built-in, read-only data that has been read: the
+// picture store once a picture is decoded. They stay in the program's file
+// and come back on the next read; until then they cost no memory.
+void dropReadOnlyPages(const void* data, std::size_t size);
+
+// The built-in picture store's bytes, in a part of the program's file of its
+// own (how that part is declared is the executable format's business).
+std::span<const unsigned char> builtInPictureStore();
+
+}  // namespace zorvane::ui::qt
