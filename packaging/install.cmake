@@ -23,30 +23,11 @@ install(DIRECTORY ${ZORVANE_ICON_DIR}/hicolor DESTINATION ${CMAKE_INSTALL_DATADI
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${ZORVANE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${ZORVANE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-# Whoever makes the package maintains it: Debian's DEBFULLNAME and DEBEMAIL,
-# else the git identity of this source tree. The project has no address of
-# its own to put there.
-set(ZORVANE_MAINTAINER_DEFAULT "")
-if(DEFINED ENV{DEBEMAIL} AND NOT "$ENV{DEBEMAIL}" STREQUAL "")
-  if(DEFINED ENV{DEBFULLNAME} AND NOT "$ENV{DEBFULLNAME}" STREQUAL "")
-    set(ZORVANE_MAINTAINER_DEFAULT "$ENV{DEBFULLNAME} <$ENV{DEBEMAIL}>")
-  else()
-    set(ZORVANE_MAINTAINER_DEFAULT "$ENV{DEBEMAIL}")
-  endif()
-else()
-  find_program(GIT git)
-  if(GIT)
-    execute_process(COMMAND ${GIT} -C ${PROJECT_SOURCE_DIR} config user.name
-      OUTPUT_VARIABLE git_name OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-    execute_process(COMMAND ${GIT} -C ${PROJECT_SOURCE_DIR} config user.email
-      OUTPUT_VARIABLE git_email OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-    if(git_name AND git_email)
-      set(ZORVANE_MAINTAINER_DEFAULT "${git_name} <${git_email}>")
-    endif()
-  endif()
-endif()
-set(ZORVANE_PACKAGE_MAINTAINER "${ZORVANE_MAINTAINER_DEFAULT}" CACHE STRING
-  "The Debian package's maintainer, \"Name <address>\"; by default DEBFULLNAME and DEBEMAIL, or git's user")
+# Whoever makes the package maintains it. Asked when the package is made,
+# not when the build is configured (packaging/maintainer.cmake), so that
+# DEBFULLNAME and DEBEMAIL, or git's identity, set after the build count.
+set(ZORVANE_PACKAGE_MAINTAINER "" CACHE STRING
+  "The Debian package's maintainer, \"Name <address>\"; empty: DEBFULLNAME and DEBEMAIL, or git's user, when cpack runs")
 
 # The manual page and the package's changelog, compressed as Debian wants them:
 # at the highest level, without a name or a time stamp.
@@ -74,8 +55,9 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "three-in-a-line board game for two sides 
 set(CPACK_PACKAGE_DESCRIPTION "The sides place their pieces on the nine points of a three by three
 board, then move them along the board's lines; the first to stand three
 in a line wins. Two people at one screen, or one against the computer.")
-# Empty when nobody is known: CPack then refuses to make the package and says why.
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ZORVANE_PACKAGE_MAINTAINER}")
+set(CPACK_ZORVANE_MAINTAINER "${ZORVANE_PACKAGE_MAINTAINER}")
+set(CPACK_ZORVANE_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/maintainer.cmake)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

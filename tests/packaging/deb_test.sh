@@ -50,16 +50,20 @@ cleanup() {
 trap cleanup EXIT
 
 echo "== package"
-grep -q 'CPACK_DEBIAN_PACKAGE_MAINTAINER "..*"' "$build/CPackConfig.cmake" ||
-  skip "nobody to name as the package's maintainer: configure with DEBFULLNAME and DEBEMAIL set"
 cmake --build "$build" --target zorvane zorvane_icons zorvane_docs >/dev/null
-(cd "$build" && cpack -G DEB -B "$work/package" >"$work/cpack.log") || {
+# The maintainer is read when the package is made: Debian's variables set
+# now, long after the build was configured without them, name it.
+maintainer="Zorvane Packaging Test <packaging-test@example.org>"
+(cd "$build" && DEBFULLNAME="${maintainer% <*}" DEBEMAIL=packaging-test@example.org \
+  cpack -G DEB -B "$work/package" >"$work/cpack.log") || {
   cat "$work/cpack.log"
   fail "cpack"
 }
 deb="$(ls "$work"/package/${package}_*.deb)"
 echo "$deb"
 
+[ "$(dpkg-deb -f "$deb" Maintainer)" = "$maintainer" ] ||
+  fail "the package's maintainer is \"$(dpkg-deb -f "$deb" Maintainer)\", not the one DEBFULLNAME and DEBEMAIL name"
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
 for dep in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-liberation fonts-dejavu-core; do
