@@ -258,6 +258,9 @@ def run(test, program, before=None, window_manager=None):
     program starts, under the window manager when given; keeps screenshots
     as artefacts when it fails."""
     artefacts = tempfile.mkdtemp(prefix="zorvane-e2e-")
+    # Wine's windows take the keyboard only under a window manager: the
+    # Windows release's run names one for every test.
+    window_manager = window_manager or os.environ.get("ZORVANE_E2E_WINDOW_MANAGER") or None
     session = XSession(program, artefacts, window_manager=window_manager)
     try:
         if before:

@@ -1,8 +1,10 @@
 // Windows tells through QueryWorkingSetEx: a page in the working set is valid.
 #include "tests/qt/resident_pages.h"
 
+// windows.h first: psapi.h builds on its types.
+#include <windows.h>
+//
 #include <psapi.h>
-#include <qt_windows.h>
 
 #include <cstdint>
 #include <vector>
@@ -22,7 +24,7 @@ int residentPages(std::span<const unsigned char> stretch) {
                          static_cast<DWORD>(pages.size() * sizeof pages[0])))
     return -1;
   int resident = 0;
-  for (const auto& p : pages) resident += p.VirtualAttributes.Valid ? 1 : 0;
+  for (const auto& p : pages) resident += static_cast<int>(p.VirtualAttributes.Flags & 1);  // bit 0: Valid
   return resident;
 }
 
