@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/picture_words.h"
+#include "screens/match_narration.h"
 #include "ui/hit_test.h"
 
 namespace zorvane::app {
@@ -183,6 +184,7 @@ ui::AccessibleNames accessibleNames() {
       .item = itemName,
       .window = windowName,
       .isAlert = [](const Screen& s) { return s.id() == ScreenId::winner; },
+      .status = [](const Screen& s) { return isMatch(s.id()) ? screens::matchStatus(s) : std::string(); },
   };
 }
 

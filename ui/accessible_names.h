@@ -19,6 +19,8 @@ struct AccessibleNames {
   std::function<std::string(const Screen&)> window;
   // Whether the window announces something, to be read out when it appears.
   std::function<bool(const Screen&)> isAlert;
+  // A match screen's status line (whose turn it is, the scores); empty on other screens.
+  std::function<std::string(const Screen&)> status;
 };
 
 }  // namespace zorvane::ui

@@ -9,6 +9,7 @@
 #include "ui/qt/control_widgets.h"
 #include "ui/qt/keyboard_cursor.h"
 #include "ui/qt/screen_window.h"
+#include "ui/qt/status_line.h"
 
 namespace zorvane::ui::qt {
 
@@ -185,6 +186,7 @@ class WindowAccessible : public QAccessibleWidget {
 };
 
 QAccessibleInterface* factory(const QString&, QObject* object) {
+  if (QAccessibleInterface* line = statusLineAccessible(object)) return line;
   if (auto* cursor = dynamic_cast<KeyboardCursor*>(object)) return new CursorAccessible(cursor);
   if (auto* window = dynamic_cast<ScreenWindow*>(object)) return new WindowAccessible(window);
   if (auto* option = dynamic_cast<OptionButton*>(object)) return new OptionAccessible(option);

@@ -60,6 +60,18 @@ ScreenWindow::ScreenWindow(const Screen& screen, Runtime& rt, const AccessibleNa
       widget->setAccessibleName(QString::fromStdString(names_->control(screen, c)));
   }
   buildTabOrder();
+  if (names_ && names_->status && !names_->status(screen).empty()) {
+    statusLine_ = new StatusLine(
+        [this] {
+          const Screen* s = this->screen();
+          return s ? QString::fromStdString(names_->status(*s)) : QString();
+        },
+        this);
+  }
+}
+
+void ScreenWindow::announce(const QString& sentence) {
+  if (statusLine_) statusLine_->announce(sentence);
 }
 
 void ScreenWindow::buildTabOrder() {
@@ -179,6 +191,7 @@ void ScreenWindow::sync(const Control& c) {
 void ScreenWindow::announceChanges() {
   announcing_ = false;
   for (KeyboardCursor* cursor : cursors_) cursor->refresh();
+  if (statusLine_) statusLine_->refresh();
 }
 
 void ScreenWindow::setOuterHeight(int twips) {

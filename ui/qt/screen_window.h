@@ -12,6 +12,7 @@
 #include "ui/qt/control_widgets.h"
 #include "ui/qt/input_sink.h"
 #include "ui/qt/keyboard_cursor.h"
+#include "ui/qt/status_line.h"
 #include "ui/screen.h"
 
 namespace zorvane::ui::qt {
@@ -31,6 +32,9 @@ class ScreenWindow : public QWidget {
   // What a screen reader calls the control (the window for an empty name), as the screen is now.
   QString accessibleNameOf(std::string_view control) const;
   bool isAlert() const;
+  // Screen readers speak the sentence; a window without a status line ignores it.
+  void announce(const QString& sentence);
+  StatusLine* statusLine() const { return statusLine_; }
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -55,6 +59,7 @@ class ScreenWindow : public QWidget {
   std::unordered_map<std::string_view, ControlView*> views_;
   const AccessibleNames* names_;
   std::vector<KeyboardCursor*> cursors_;
+  StatusLine* statusLine_ = nullptr;
   // The Tab chain, first to last, with the control each widget shows (empty for a keyboard group).
   std::vector<std::pair<QWidget*, std::string_view>> tabChain_;
   bool placed_ = false;
