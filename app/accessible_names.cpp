@@ -6,6 +6,7 @@
 
 #include "app/picture_words.h"
 #include "screens/match_narration.h"
+#include "screens/match_words.h"
 #include "ui/hit_test.h"
 
 namespace zorvane::app {
@@ -184,6 +185,12 @@ ui::AccessibleNames accessibleNames() {
       .item = itemName,
       .window = windowName,
       .isAlert = [](const Screen& s) { return s.id() == ScreenId::winner; },
+      .isDialog = [](const Screen& s) { return s.id() == ScreenId::quit || s.id() == ScreenId::player; },
+      .limitReached =
+          [](const Control& c) {
+            return std::to_string(c.definition().maxLength) + " characters is the most.";
+          },
+      .boardEdge = [](const Screen&) { return screens::say(screens::Words::BoardEdge); },
       .status = [](const Screen& s) { return isMatch(s.id()) ? screens::matchStatus(s) : std::string(); },
   };
 }

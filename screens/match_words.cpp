@@ -8,7 +8,7 @@ namespace zorvane::screens {
 
 namespace {
 
-constexpr std::array<std::pair<Words, std::string_view>, 13> kSentences{{
+constexpr std::array<std::pair<Words, std::string_view>, 14> kSentences{{
     {Words::Moved, "%1 moved from %2 to %3."},
     {Words::Placed, "%1 placed on %2."},
     {Words::Turn, "%1 turn."},
@@ -22,6 +22,7 @@ constexpr std::array<std::pair<Words, std::string_view>, 13> kSentences{{
     {Words::NewGame, "New game."},
     {Words::You, "You"},
     {Words::Your, "Your"},
+    {Words::BoardEdge, "Edge of the board."},
 }};
 
 std::string_view templateOf(Words what) {

@@ -21,8 +21,9 @@ enum class Words {
   Scores,  // first name, first score, second name, second score
   Draw,
   NewGame,
-  You,   // the player against the computer, as the subject
-  Your,  // the same, as the owner
+  You,        // the player against the computer, as the subject
+  Your,       // the same, as the owner
+  BoardEdge,  // an arrow key that cannot go further
 };
 
 // The sentence with its blanks (%1, %2, ...) filled in order.

@@ -19,6 +19,12 @@ struct AccessibleNames {
   std::function<std::string(const Screen&)> window;
   // Whether the window announces something, to be read out when it appears.
   std::function<bool(const Screen&)> isAlert;
+  // Whether the window is a dialog that asks something, its question read when it opens.
+  std::function<bool(const Screen&)> isDialog;
+  // What a text box says once when a key would take it past its length limit.
+  std::function<std::string(const Control&)> limitReached;
+  // What an arrow key at the board's edge says.
+  std::function<std::string(const Screen&)> boardEdge;
   // A match screen's status line (whose turn it is, the scores); empty on other screens.
   std::function<std::string(const Screen&)> status;
 };

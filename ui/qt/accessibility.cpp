@@ -174,11 +174,14 @@ class OptionAccessible : public QAccessibleWidget {
   }
 };
 
-// A match or menu window: its name from the screen; the announcement is an alert.
+// A match or menu window: its name from the screen; the announcement is an
+// alert, the questions are dialogs, whose words readers read as they open.
 class WindowAccessible : public QAccessibleWidget {
  public:
   explicit WindowAccessible(ScreenWindow* w)
-      : QAccessibleWidget(w, w->isAlert() ? QAccessible::AlertMessage : QAccessible::Window) {}
+      : QAccessibleWidget(w, w->isAlert()    ? QAccessible::AlertMessage
+                             : w->isDialog() ? QAccessible::Dialog
+                                             : QAccessible::Window) {}
   QString text(QAccessible::Text t) const override {
     if (t != QAccessible::Name) return QAccessibleWidget::text(t);
     return static_cast<ScreenWindow*>(widget())->accessibleNameOf({});

@@ -6,6 +6,7 @@
 
 #include "ui/hit_test.h"
 #include "ui/qt/look.h"
+#include "ui/qt/screen_window.h"
 
 namespace zorvane::ui::qt {
 
@@ -116,7 +117,9 @@ void KeyboardCursor::focusInEvent(QFocusEvent* e) {
   QWidget::focusInEvent(e);
   moveRing();
   if (group_.kind == KeyboardKind::Board) arriveOnCell(cell_);
-  announceFocus();
+  // After the list's own focus event, which Qt sends once this returns:
+  // readers then hear the cell or picture rather than the list alone.
+  QMetaObject::invokeMethod(this, &KeyboardCursor::announceFocus, Qt::QueuedConnection);
 }
 
 void KeyboardCursor::focusOutEvent(QFocusEvent* e) {
@@ -171,6 +174,8 @@ void KeyboardCursor::keyPressEvent(QKeyEvent* e) {
     if (next != cell_) {
       arriveOnCell(next);
       announceFocus();
+    } else if (auto* window = dynamic_cast<ScreenWindow*>(this->window())) {
+      window->announce(window->boardEdgeWords());
     }
     return;
   }

@@ -32,6 +32,9 @@ class ScreenWindow : public QWidget {
   // What a screen reader calls the control (the window for an empty name), as the screen is now.
   QString accessibleNameOf(std::string_view control) const;
   bool isAlert() const;
+  bool isDialog() const;
+  // What an arrow at the board's edge says, or nothing.
+  QString boardEdgeWords() const;
   // Screen readers speak the sentence; a window without a status line ignores it.
   void announce(const QString& sentence);
   StatusLine* statusLine() const { return statusLine_; }
@@ -44,7 +47,9 @@ class ScreenWindow : public QWidget {
  private:
   void build(const Screen& screen, std::string_view container, QWidget* parent);
   QWidget* create(const Control& c, QWidget* parent);
-  void pressButton(bool cancel);
+  // Presses the default or the cancel button; false when there is none.
+  bool pressButton(bool cancel);
+  void focusNextButton();
   void buildTabOrder();
   // Only what the user can see takes the focus from Tab.
   void refreshTabStops();

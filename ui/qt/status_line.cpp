@@ -6,13 +6,6 @@ namespace zorvane::ui::qt {
 
 namespace {
 
-// The notification: its text is the latest sentence.
-class Notice : public QWidget {
- public:
-  explicit Notice(QWidget* parent) : QWidget(parent) {}
-  QString sentence;
-};
-
 // Neither takes the mouse nor paints: a sighted player sees nothing new.
 void makeUnseen(QWidget& w) {
   w.setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -37,9 +30,9 @@ class StatusLineAccessible : public QAccessibleWidget {
 
 class NoticeAccessible : public QAccessibleWidget {
  public:
-  explicit NoticeAccessible(Notice* notice) : QAccessibleWidget(notice, QAccessible::Notification) {}
+  explicit NoticeAccessible(Notification* notice) : QAccessibleWidget(notice, QAccessible::Notification) {}
   QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name ? static_cast<Notice*>(widget())->sentence : QString();
+    return t == QAccessible::Name ? static_cast<Notification*>(widget())->sentence() : QString();
   }
   QAccessible::State state() const override {
     QAccessible::State s = QAccessibleWidget::state();
@@ -51,24 +44,31 @@ class NoticeAccessible : public QAccessibleWidget {
 
 }  // namespace
 
-StatusLine::StatusLine(std::function<QString()> status, QWidget* window)
-    : QWidget(window), status_(std::move(status)), notice_(new Notice(this)) {
+Notification::Notification(QWidget* parent) : QWidget(parent) {
   makeUnseen(*this);
-  makeUnseen(*notice_);
   // Hidden until the first sentence: a notification without words is nothing to read.
-  notice_->hide();
+  hide();
+}
+
+void Notification::announce(const QString& sentence) {
+  if (sentence.isEmpty()) return;
+  // Hidden and shown again: each showing is a new notification to readers.
+  hide();
+  sentence_ = sentence;
+  show();
+}
+
+StatusLine::StatusLine(std::function<QString()> status, QWidget* window)
+    : QWidget(window), status_(std::move(status)), notice_(new Notification(this)) {
+  makeUnseen(*this);
 }
 
 void StatusLine::announce(const QString& sentence) {
-  auto* notice = static_cast<Notice*>(notice_);
-  // Hidden and shown again: each showing is a new notification to readers.
-  notice->hide();
-  notice->sentence = sentence;
-  notice->show();
+  notice_->announce(sentence);
 }
 
 QString StatusLine::lastSentence() const {
-  return static_cast<Notice*>(notice_)->sentence;
+  return notice_->sentence();
 }
 
 void StatusLine::refresh() {
@@ -82,7 +82,7 @@ void StatusLine::refresh() {
 
 QAccessibleInterface* statusLineAccessible(QObject* object) {
   if (auto* line = dynamic_cast<StatusLine*>(object)) return new StatusLineAccessible(line);
-  if (auto* notice = dynamic_cast<Notice*>(object)) return new NoticeAccessible(notice);
+  if (auto* notice = dynamic_cast<Notification*>(object)) return new NoticeAccessible(notice);
   return nullptr;
 }
 

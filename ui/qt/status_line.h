@@ -12,6 +12,18 @@ class QAccessibleInterface;
 
 namespace zorvane::ui::qt {
 
+// A notification for screen readers, not drawn: each sentence is shown anew,
+// so that readers hear it even when it repeats. Hidden until the first one.
+class Notification : public QWidget {
+ public:
+  explicit Notification(QWidget* parent);
+  void announce(const QString& sentence);
+  const QString& sentence() const { return sentence_; }
+
+ private:
+  QString sentence_;
+};
+
 class StatusLine : public QWidget {
  public:
   // `status` reads the line's words from the screen as it is now.
@@ -27,7 +39,7 @@ class StatusLine : public QWidget {
  private:
   std::function<QString()> status_;
   QString told_;  // the status as last sent
-  QWidget* notice_;
+  Notification* notice_;
 };
 
 // The accessible interfaces of the status line and its notification; null for other objects.
