@@ -88,6 +88,10 @@ QString KeyboardCursor::itemName(int index) const {
   return QString::fromStdString(names_->item(*s, group_, index));
 }
 
+QString KeyboardCursor::itemPlace(int index) const {
+  return names_ && names_->itemPlace ? QString::fromStdString(names_->itemPlace(group_, index)) : QString();
+}
+
 void KeyboardCursor::moveRing() {
   const QRect now = hasFocus() ? itemRect(current()) : QRect();
   if (now == ring_) return;

@@ -72,6 +72,19 @@ ScreenWindow::ScreenWindow(const Screen& screen, Runtime& rt, const AccessibleNa
   }
 }
 
+bool ScreenWindow::exposes(const QWidget* child) const {
+  const Screen* s = screen();
+  if (!s) return false;
+  for (const auto& [name, widget] : widgets_) {
+    if (widget != child) continue;
+    if (keyboardGroup(layout_, name)) return true;
+    const Control& c = s->control(name);
+    if (names_ && names_->isDecoration && names_->isDecoration(*s, c)) return false;
+    return seen(name);
+  }
+  return true;  // the adapter's own: the status line
+}
+
 bool ScreenWindow::isDialog() const {
   const Screen* s = screen();
   return s && names_ && names_->isDialog && names_->isDialog(*s);

@@ -33,6 +33,9 @@ class ScreenWindow : public QWidget {
   QString accessibleNameOf(std::string_view control) const;
   bool isAlert() const;
   bool isDialog() const;
+  // Whether a child widget is in the accessibility tree: what the user can
+  // see of the screen, less its decorations.
+  bool exposes(const QWidget* child) const;
   // What an arrow at the board's edge says, or nothing.
   QString boardEdgeWords() const;
   // Screen readers speak the sentence; a window without a status line ignores it.
