@@ -17,6 +17,7 @@ from gi.repository import Atspi  # noqa: E402
 
 from access_e2e import MATCH, MENU, QUIT, WINNER, Keyboard, walk  # noqa: E402
 from orca_session import Orca  # noqa: E402
+from accessibility_bus import use_own_runtime_dir  # noqa: E402
 from xsession import Failure, run  # noqa: E402
 
 orca = None
@@ -100,6 +101,7 @@ def play(s):
 
 def start(s):
     global orca
+    s.env["XDG_RUNTIME_DIR"] = use_own_runtime_dir(s.artefacts)
     Atspi.init()
     Atspi.get_desktop(0)
     s.env.update(QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")

@@ -79,13 +79,22 @@ class Orca:
             if time.monotonic() > deadline:
                 raise Failure(f"another Orca runs for this user: {others()}")
             time.sleep(0.5)
-        self.process = subprocess.Popen(["orca", "--debug-file", self.log_path], env=self.env,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.read = 0
         self.transcript = []
         self.buffer = ""
-        # Ready once its greeting reaches the speech server.
-        self.hear(lambda u: "Screen reader on" in u, timeout=40)
+        # A busy machine can keep the accessibility registry from answering
+        # Orca's first calls in time, which ends it: a second start then finds it ready.
+        for attempt in (1, 2):
+            with open(os.path.join(home, f"orca-{attempt}.err"), "w") as err:
+                self.process = subprocess.Popen(["orca", "--debug-file", self.log_path], env=self.env,
+                                                stdout=subprocess.DEVNULL, stderr=err)
+            try:
+                # Ready once its greeting reaches the speech server.
+                self.hear(lambda u: "Screen reader on" in u, timeout=40)
+                return
+            except Failure:
+                if attempt == 2 or self.process.poll() is None:
+                    raise
 
     def logged(self):
         """What Orca's debug log says it spoke: whole once Orca has ended."""
