@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ai/hint.h"
 #include "ai/levels.h"
 #include "ai/opponent.h"
 #include "rules/rule_steps.h"
@@ -130,16 +131,16 @@ void cellClick(Runtime& rt, ComputerMatch& match, int cell) {
   told.step();
 }
 
-// The player's best move in the solved game: its piece selected and the
-// target's marker shown, so that a click on the marker plays it.
+// The player's best move in the solved game, minding the draw by repetition:
+// its piece selected and the target's marker shown, so that a click on the
+// marker plays it.
 void hint(Runtime& rt, ComputerMatch& match) {
   if (!playersTurn(rt)) return;
   const Board board(rt, kScreen);
   match.history.follow(board, true);
   const ai::Placement now = placementOn(board, true);
-  const ai::MoveList best = ai::candidateMoves(ai::Level::Perfect, now.position());
-  if (best.empty()) return;
-  const ai::Move move = best.moves[0];
+  if (!ai::hasMove(now.position()) || !match.history.record()) return;
+  const ai::Move move = ai::hintMove(*match.history.record());
   rules::selectPiece(board, Side::One, move.from);
   rules::hideAllMarkers(board);
   board.marker(move.to).setVisible(true);
