@@ -40,7 +40,6 @@ class ScreenWindow : public QWidget {
   QString boardEdgeWords() const;
   // Screen readers speak the sentence; a window without a status line ignores it.
   void announce(const QString& sentence);
-  StatusLine* statusLine() const { return statusLine_; }
 
  protected:
   void paintEvent(QPaintEvent*) override;

@@ -67,10 +67,6 @@ void StatusLine::announce(const QString& sentence) {
   notice_->announce(sentence);
 }
 
-QString StatusLine::lastSentence() const {
-  return notice_->sentence();
-}
-
 void StatusLine::refresh() {
   const QString now = text();
   if (now == told_) return;

@@ -34,7 +34,6 @@ class StatusLine : public QWidget {
   void announce(const QString& sentence);
   // Readers hear of a new status when they ask for it; the name change is sent for those who watch.
   void refresh();
-  QString lastSentence() const;
 
  private:
   std::function<QString()> status_;
