@@ -14,9 +14,8 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
-from access_e2e import ENTRY, MATCH, MENU, QUIT, WINNER, Keyboard, Reader, descendants, expect, walk  # noqa: E402
-from accessibility_bus import use_own_runtime_dir  # noqa: E402
-from xsession import Failure, run  # noqa: E402
+from access_e2e import ENTRY, MATCH, MENU, QUIT, WINNER, Keyboard, Reader, descendants, expect, start, walk  # noqa: E402
+from xsession import run  # noqa: E402
 
 S = Atspi.StateType
 # Names that only a decoration has: the board's points, markers and pieces
@@ -120,13 +119,6 @@ def play(s):
     expect(any("Are you sure" in r[1] for r in rows), "the question is not in the dialog")
     key("Return")
     s.game.wait(timeout=10)
-
-
-def start(s):
-    s.env["XDG_RUNTIME_DIR"] = use_own_runtime_dir(s.artefacts)
-    Atspi.init()
-    Atspi.get_desktop(0)
-    s.env.update(QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
 
 
 if __name__ == "__main__":

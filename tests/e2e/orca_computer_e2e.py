@@ -6,25 +6,17 @@ turn, an undo and the end of the game are spoken; the quit dialog's question
 is read when it opens. What Orca said is checked twice: as the speech server
 got it while the game runs, and in Orca's own debug log at the end."""
 
-import os
 import re
 import sys
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
-
 from access_e2e import MATCH, MENU, QUIT, WINNER, Keyboard, walk  # noqa: E402
-from orca_session import Orca  # noqa: E402
-from accessibility_bus import use_own_runtime_dir  # noqa: E402
-from xsession import Failure, run  # noqa: E402
+from orca_session import check_logged, run_heard  # noqa: E402
+from xsession import Failure  # noqa: E402
 
-orca = None
 MOVE = r"Hint: move from (\d) to (\d)\."
 
 
-def play(s):
+def play(s, orca):
     key = Keyboard(s)
     s.window(MENU, timeout=10)
     orca.await_said(r"Play ! push button", what="the menu")
@@ -86,35 +78,11 @@ def play(s):
     s.game.wait(timeout=10)
 
     # Orca's own record, whole once it has ended, says the same in the same order.
-    orca.stop()
-    logged = " ".join(orca.logged())
-    position = 0
-    for _, said in orca.transcript[2:]:
-        for sentence in re.findall(r"(?:You|Mr\.Computer) moved from \d to \d\.|Hint: move from \d to \d\.|"
-                                   r"Move taken back\.|You win\.|Mr\.Computer wins\.", said):
-            found = logged.find(sentence, position)
-            if found < 0:
-                raise Failure(f"Orca's debug log lacks '{sentence}' after position {position}")
-            position = found + len(sentence)
+    said = " ".join(text for _, text in orca.transcript[2:])
+    check_logged(orca, re.findall(r"(?:You|Mr\.Computer) moved from \d to \d\.|Hint: move from \d to \d\.|"
+                                  r"Move taken back\.|You win\.|Mr\.Computer wins\.", said))
     orca.print_transcript()
 
 
-def start(s):
-    global orca
-    s.env["XDG_RUNTIME_DIR"] = use_own_runtime_dir(s.artefacts)
-    Atspi.init()
-    Atspi.get_desktop(0)
-    s.env.update(QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    orca = Orca(s.env, os.path.join(s.artefacts, "orca"))
-
-
-def main():
-    try:
-        return run(play, sys.argv[1], before=start)
-    finally:
-        if orca:
-            orca.stop()
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_heard(play, sys.argv[1]))

@@ -170,3 +170,42 @@ class Orca:
     def print_transcript(self):
         for what, said in self.transcript:
             print(f"{what:<28} {said}")
+
+
+def run_heard(play, program):
+    """Runs play(session, orca) on the program, with Orca beside it on an
+    accessibility bus of the test's own; Orca ends with the test."""
+    import gi
+
+    gi.require_version("Atspi", "2.0")
+    from gi.repository import Atspi
+
+    from accessibility_bus import use_own_runtime_dir
+    from xsession import run
+
+    heard = []
+
+    def start(s):
+        s.env["XDG_RUNTIME_DIR"] = use_own_runtime_dir(s.artefacts)
+        Atspi.init()
+        Atspi.get_desktop(0)
+        s.env.update(QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        heard.append(Orca(s.env, os.path.join(s.artefacts, "orca")))
+
+    try:
+        return run(lambda s: play(s, heard[0]), program, before=start)
+    finally:
+        for orca in heard:
+            orca.stop()
+
+
+def check_logged(orca, sentences):
+    """Orca's own record, whole once it has ended, has the sentences in their order."""
+    orca.stop()
+    logged = " ".join(orca.logged())
+    position = 0
+    for sentence in sentences:
+        found = logged.find(sentence, position)
+        if found < 0:
+            raise Failure(f"Orca's debug log lacks '{sentence}' after position {position}")
+        position = found + len(sentence)

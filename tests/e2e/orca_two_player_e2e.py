@@ -5,24 +5,15 @@ its limit once and Enter moves on to OK; then every placement and move is
 spoken by the players' own names, with whose turn follows, to the win and
 the next game. Checked as the speech server got it and in Orca's debug log."""
 
-import os
 import re
 import sys
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
-
 from access_e2e import ENTRY, MATCH, MENU, QUIT, WINNER, Keyboard, walk  # noqa: E402
-from orca_session import Orca  # noqa: E402
-from accessibility_bus import use_own_runtime_dir  # noqa: E402
-from xsession import Failure, run  # noqa: E402
-
-orca = None
+from orca_session import check_logged, run_heard  # noqa: E402
 
 
-def play(s):
+
+def play(s, orca):
     key = Keyboard(s)
     s.window(MENU, timeout=10)
     orca.await_said(r"Play ! push button", what="the menu")
@@ -80,33 +71,9 @@ def play(s):
     key("Return")
     s.game.wait(timeout=10)
 
-    orca.stop()
-    logged = " ".join(orca.logged())
-    position = 0
-    for sentence in [text for _, text in steps] + [text for _, _, text in moves]:
-        found = logged.find(sentence, position)
-        if found < 0:
-            raise Failure(f"Orca's debug log lacks '{sentence}' after position {position}")
-        position = found + len(sentence)
+    check_logged(orca, [text for _, text in steps] + [text for _, _, text in moves])
     orca.print_transcript()
 
 
-def start(s):
-    global orca
-    s.env["XDG_RUNTIME_DIR"] = use_own_runtime_dir(s.artefacts)
-    Atspi.init()
-    Atspi.get_desktop(0)
-    s.env.update(QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    orca = Orca(s.env, os.path.join(s.artefacts, "orca"))
-
-
-def main():
-    try:
-        return run(play, sys.argv[1], before=start)
-    finally:
-        if orca:
-            orca.stop()
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_heard(play, sys.argv[1]))
