@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "app/picture_words.h"
+#include "screens/match_narration.h"
+#include "screens/match_words.h"
 #include "ui/hit_test.h"
 
 namespace zorvane::app {
@@ -165,6 +167,34 @@ std::string itemName(const Screen& s, const ui::KeyboardGroup& group, int index)
   return pictureWords(s.control(shown).picture().key());
 }
 
+bool partOfGroup(const Screen& s, std::string_view name) {
+  for (const ui::KeyboardGroup& group : s.layout().keyboardGroups) {
+    if (group.between == name) return true;
+    for (const auto& list : {group.items, group.marks}) {
+      for (std::string_view item : list) {
+        if (item == name) return true;
+        // Whichever picture shows in a slot is that slot's item.
+        if (group.kind == ui::KeyboardKind::Choice) {
+          const auto point = ui::clickPoint(s, item);
+          if (point && ui::controlAt(s, point->first, point->second) == name) return true;
+        }
+      }
+    }
+  }
+  return false;
+}
+
+bool isDecoration(const Screen& s, const Control& c) {
+  if (c.kind() == ControlKind::Line || c.kind() == ControlKind::Shape) return true;
+  // A window's backdrop painted as an image says nothing of the game.
+  if (c.kind() == ControlKind::Image && c.picture().key().starts_with("back_")) return true;
+  const std::string_view name = c.name();
+  const bool cellControl = name.size() == 2 &&
+                           std::string_view("magz").find(name[0]) != std::string_view::npos &&
+                           name[1] >= '1' && name[1] <= '9';
+  return (isMatch(s.id()) && cellControl) || partOfGroup(s, name);
+}
+
 std::string windowName(const Screen& s) {
   switch (s.id()) {
     case ScreenId::logo: return "Zorvane\u2122 - The Game";
@@ -181,8 +211,21 @@ ui::AccessibleNames accessibleNames() {
   return ui::AccessibleNames{
       .control = controlName,
       .item = itemName,
+      .itemPlace =
+          [](const ui::KeyboardGroup& group, int index) {
+            if (group.kind != ui::KeyboardKind::Board) return std::string();
+            return "Row " + std::to_string(index / 3 + 1) + ", column " + std::to_string(index % 3 + 1);
+          },
       .window = windowName,
       .isAlert = [](const Screen& s) { return s.id() == ScreenId::winner; },
+      .isDialog = [](const Screen& s) { return s.id() == ScreenId::quit || s.id() == ScreenId::player; },
+      .isDecoration = isDecoration,
+      .limitReached =
+          [](const Control& c) {
+            return std::to_string(c.definition().maxLength) + " characters is the most.";
+          },
+      .boardEdge = [](const Screen&) { return screens::say(screens::Words::BoardEdge); },
+      .status = [](const Screen& s) { return isMatch(s.id()) ? screens::matchStatus(s) : std::string(); },
   };
 }
 

@@ -2,10 +2,12 @@
 
 #include <memory>
 
+#include "ai/hint.h"
 #include "ai/levels.h"
 #include "ai/opponent.h"
 #include "rules/rule_steps.h"
 #include "screens/match_history.h"
+#include "screens/match_narration.h"
 #include "screens/winner_announcement.h"
 #include "ui/runtime.h"
 
@@ -55,6 +57,7 @@ struct ComputerMatch {
 void startGame(Runtime& rt, ComputerMatch& match) {
   newComputerGame(rt);
   match.history.restart(Board(rt, kScreen));
+  MatchNarrator(rt, kScreen).newGame();
 }
 
 // The game is over: the announcement is up until "OK", and its timer clears
@@ -64,14 +67,16 @@ void afterAnnouncement(Runtime& rt, ComputerMatch& match) {
   if (rt.isShown(kScreen)) startGame(rt, match);
 }
 
-void win(Runtime& rt, ComputerMatch& match, Side side) {
+void win(Runtime& rt, ComputerMatch& match, MatchNarrator& told, Side side) {
   const auto score = at(rt, side == Side::One ? "scoreulo" : "scorecomp");
   score.setNumber(score.number() + 1);
+  told.win(side);
   announceWinner(rt, at(rt, side == Side::One ? "Label4" : "Label6").text());
   afterAnnouncement(rt, match);
 }
 
-void draw(Runtime& rt, ComputerMatch& match) {
+void draw(Runtime& rt, ComputerMatch& match, MatchNarrator& told) {
+  told.draw();
   announceDraw(rt);
   afterAnnouncement(rt, match);
 }
@@ -89,6 +94,7 @@ void beginComputerTurn(Runtime& rt, ComputerMatch& match) {
 void finishComputerTurn(Runtime& rt, ComputerMatch& match) {
   at(rt, "Timer1").setEnabled(false);
   const Board board(rt, kScreen);
+  MatchNarrator told(rt, kScreen);
   const int destination = match.pending.to;
   if (!rules::tryMove(board, Side::Two, destination)) {
     giveTurn(rt, Side::One);
@@ -96,45 +102,49 @@ void finishComputerTurn(Runtime& rt, ComputerMatch& match) {
   }
   board.piece(Side::Two, destination).setBorderStyle(0);
   if (rules::completesLine(board, Side::Two, destination)) {
-    win(rt, match, Side::Two);
+    win(rt, match, told, Side::Two);
     return;
   }
   if (match.history.recordMove(board, true)) {
-    draw(rt, match);
+    draw(rt, match, told);
     return;
   }
   giveTurn(rt, Side::One);
+  told.step();
 }
 
 void cellClick(Runtime& rt, ComputerMatch& match, int cell) {
   if (!playersTurn(rt)) return;
   const Board board(rt, kScreen);
   match.history.follow(board, true);
+  MatchNarrator told(rt, kScreen);
   if (!rules::tryMove(board, Side::One, cell)) return;
   if (rules::completesLine(board, Side::One, cell)) {
-    win(rt, match, Side::One);
+    win(rt, match, told, Side::One);
     return;
   }
   if (match.history.recordMove(board, false)) {
-    draw(rt, match);
+    draw(rt, match, told);
     return;
   }
   beginComputerTurn(rt, match);
+  told.step();
 }
 
-// The player's best move in the solved game: its piece selected and the
-// target's marker shown, so that a click on the marker plays it.
+// The player's best move in the solved game, minding the draw by repetition:
+// its piece selected and the target's marker shown, so that a click on the
+// marker plays it.
 void hint(Runtime& rt, ComputerMatch& match) {
   if (!playersTurn(rt)) return;
   const Board board(rt, kScreen);
   match.history.follow(board, true);
   const ai::Placement now = placementOn(board, true);
-  const ai::MoveList best = ai::candidateMoves(ai::Level::Perfect, now.position());
-  if (best.empty()) return;
-  const ai::Move move = best.moves[0];
+  if (!ai::hasMove(now.position()) || !match.history.record()) return;
+  const ai::Move move = ai::hintMove(*match.history.record());
   rules::selectPiece(board, Side::One, move.from);
   rules::hideAllMarkers(board);
   board.marker(move.to).setVisible(true);
+  MatchNarrator(rt, kScreen).hint(move.from, move.to);
 }
 
 // Takes back the player's latest move with the computer's reply, or, during
@@ -146,6 +156,7 @@ void undo(Runtime& rt, ComputerMatch& match) {
   if (!match.history.undo(board)) return;
   at(rt, "Timer1").setEnabled(false);
   giveTurn(rt, Side::One);
+  MatchNarrator(rt, kScreen).takenBack();
 }
 
 }  // namespace

@@ -30,6 +30,9 @@ class MatchHistory {
   // that move was made. False, and nothing changes, at the game's start.
   bool undo(const rules::Board& board);
 
+  // The current game's positions; none before its first follow or restart.
+  const ai::GameRecord* record() const { return record_ ? &*record_ : nullptr; }
+
  private:
   struct Frames {
     ai::CellMask player = 0;

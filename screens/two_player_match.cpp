@@ -2,6 +2,7 @@
 
 #include "rules/rule_steps.h"
 #include "screens/control_panel.h"
+#include "screens/match_narration.h"
 #include "screens/rank_ladder.h"
 #include "screens/winner_announcement.h"
 #include "ui/runtime.h"
@@ -53,23 +54,25 @@ bool anyPieceShown(const Board& board) {
   return false;
 }
 
-void winStep(Runtime& rt, const Board& board, Side side) {
+void winStep(Runtime& rt, const Board& board, MatchNarrator& told, Side side) {
   const auto score = at(rt, side == Side::One ? "scoreulo" : "scorecomp");
   score.setNumber(score.number() + 1);  // the rank update runs inside
+  told.win(side);
   announceWinner(rt, at(rt, side == Side::One ? "p2name" : "Label5").text());
   // The announcement's timer clears the board while it is up; an "OK" quicker
   // than that tick must not leave the won board in play. Cleared once only,
   // since each new game hands the start to the other side.
   if (rt.isShown(kScreen) && anyPieceShown(board)) newTwoPlayerGame(rt);
+  if (rt.isShown(kScreen)) MatchNarrator(rt, kScreen).newGame();
 }
 
 // The mover's line counts only when its piece arrived on the clicked cell.
-void moveStep(Runtime& rt, const Board& board, Side side, int cell) {
+void moveStep(Runtime& rt, const Board& board, MatchNarrator& told, Side side, int cell) {
   if (at(rt, "p1").value() != turnValue(side)) return;
   if (!rules::tryMove(board, side, cell)) return;
   at(rt, "p1").setValue(turnValue(rules::other(side)));
   showTurnArrow(rt, rules::other(side));
-  if (rules::completesLine(board, side, cell)) winStep(rt, board, side);
+  if (rules::completesLine(board, side, cell)) winStep(rt, board, told, side);
 }
 
 // A side boxed in while moving cannot take its turn: the turn passes at once
@@ -88,15 +91,17 @@ void passIfBoxedIn(Runtime& rt, const Board& board) {
 void cellClick(Runtime& rt, int cell) {
   startUpIfDue(rt);
   const Board board(rt, kScreen);
+  MatchNarrator told(rt, kScreen);
   if (at(rt, "full").value() != 1) {
     const auto counter = at(rt, "Label4");
     const int placed = counter.number();
     board.piece(placed % 2 == 0 ? Side::One : Side::Two, cell).setVisible(true);
     counter.setNumber(placed + 1);  // the counter's reaction hands over the turn
   }
-  moveStep(rt, board, Side::One, cell);
-  moveStep(rt, board, Side::Two, cell);
+  moveStep(rt, board, told, Side::One, cell);
+  moveStep(rt, board, told, Side::Two, cell);
   passIfBoxedIn(rt, board);
+  told.step();
 }
 
 void placementCounterChanged(Runtime& rt) {
@@ -150,6 +155,7 @@ ui::ScreenBehaviour twoPlayerBehaviour() {
   b.click["start"] = [](Runtime& rt) {
     startUpIfDue(rt);
     newTwoPlayerGame(rt);
+    MatchNarrator(rt, kScreen).newGame();
   };
   b.changed["Label4"] = placementCounterChanged;
   b.changed["Label6"] = placementCountChanged;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 #include "ui/control.h"
 #include "ui/screen_id.h"
@@ -34,6 +35,10 @@ class Platform {
 
   // The program is over: every loop returns and the process may exit.
   virtual void quit() = 0;
+
+  // One sentence about the game on the screen, for screen readers to speak
+  // without moving the focus; nothing changes on screen.
+  virtual void announce(ScreenId, std::string_view) {}
 };
 
 }  // namespace zorvane::ui

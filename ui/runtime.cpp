@@ -150,6 +150,10 @@ Control& Runtime::access(ScreenId id, std::string_view name) {
   return screen(id).control(name);
 }
 
+void Runtime::announce(ScreenId id, std::string_view sentence) {
+  if (!ended_ && isLoaded(id)) platform_.announce(id, sentence);
+}
+
 void Runtime::changed(Screen& s, Control& c, Property p) {
   if (!ended_ && screens_[indexOf(s.id())].get() == &s) platform_.controlChanged(s.id(), c, p);
 }

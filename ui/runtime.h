@@ -82,6 +82,9 @@ class Runtime {
   // The loaded screen, or nullptr; never loads.
   const Screen* find(ScreenId id) const { return screens_[indexOf(id)].get(); }
 
+  // Tells screen readers one sentence about a loaded screen's game.
+  void announce(ScreenId id, std::string_view sentence);
+
   int windowHeight(ScreenId id);
   void setWindowHeight(ScreenId id, int outerTwips);
 

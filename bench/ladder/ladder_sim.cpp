@@ -143,6 +143,19 @@ int main() {
     }
   }
 
+  // A player who follows the hint, before and since the hint minded the draw rule.
+  std::printf("\nA player who follows the hint at every move, before and since it minds the draw rule:\n\n");
+  std::printf("| hint | computer | player wins | computer wins | draws | median plies |\n");
+  std::printf("|---|---|---|---|---|---|\n");
+  for (PlayerModel model : {PlayerModel::HintBefore, PlayerModel::Hint}) {
+    std::uint64_t hintSeed = 3000;  // the same games' seeds for both, strength by strength
+    for (const Computer& c : strengths) {
+      Tally t = playMany(model, c, hintSeed++);
+      std::printf("| %s | %s | %.1f | %.1f | %.1f | %d |\n", std::string(bench::nameOf(model)).c_str(),
+                  c.name, t.percent(t.player), t.percent(t.computer), t.percent(t.draws), t.medianLength());
+    }
+  }
+
   // The fewest draws against Normal that any player keeping to the best moves
   // can get, from a search of the game's lines from the opening.
   constexpr double kSmallestLine = 1e-6;  // one in a million, as the table says

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "ai/hint.h"
 #include "ai/levels.h"
 #include "ai/move_filters.h"
 #include "ai/solved_game.h"
@@ -132,6 +133,8 @@ std::string_view nameOf(PlayerModel model) {
     case PlayerModel::Perfect: return "Perfect";
     case PlayerModel::NearPerfect: return "Perfect, 5 % random";
     case PlayerModel::LeastDraws: return "Perfect, least draws";
+    case PlayerModel::HintBefore: return "the hint, before";
+    case PlayerModel::Hint: return "the hint";
   }
   return "?";
 }
@@ -146,6 +149,8 @@ Move playerMove(PlayerModel model, const ai::GameRecord& game, ai::SplitMix64& r
       [[fallthrough]];
     case PlayerModel::Perfect: return anyOf(forTheWin(game, ai::bestMoves(p)), random);
     case PlayerModel::LeastDraws: return anyOf(forTheWin(game, leastDraws(game)), random);
+    case PlayerModel::HintBefore: return ai::candidateMoves(ai::Level::Perfect, p).moves[0];
+    case PlayerModel::Hint: return ai::hintMove(game);
     case PlayerModel::Greedy:
     case PlayerModel::Blocker:
     case PlayerModel::Lookahead: break;

@@ -9,7 +9,17 @@
 
 namespace zorvane::bench {
 
-enum class PlayerModel { Random, Greedy, Blocker, Lookahead, Perfect, NearPerfect, LeastDraws };
+enum class PlayerModel {
+  Random,
+  Greedy,
+  Blocker,
+  Lookahead,
+  Perfect,
+  NearPerfect,
+  LeastDraws,
+  HintBefore,
+  Hint
+};
 
 std::string_view nameOf(PlayerModel model);
 
@@ -28,6 +38,9 @@ std::string_view nameOf(PlayerModel model);
 // legal move. LeastDraws: Perfect, but first of all it keeps to the best moves
 // that leave the least chance of a draw by repetition against a careful
 // computer (see DrawSearch), searched to lines of three chances in ten thousand.
+// HintBefore: the game's hint as it was before it minded the draw rule, the
+// first of Perfect's best moves whatever the game's history. Hint: the game's
+// hint (ai/hint.h), which does.
 // The model's move in the game's current position (the player to move, with a legal move).
 ai::Move playerMove(PlayerModel model, const ai::GameRecord& game, ai::SplitMix64& random);
 

@@ -12,6 +12,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+from accessibility_bus import use_own_runtime_dir  # noqa: E402
 from xsession import Failure, run  # noqa: E402
 
 MENU = "De-Bugged !!!"
@@ -273,6 +274,7 @@ def play(s):
 
 def start(s):
     # The accessibility bus first, so the program finds it at start.
+    s.env["XDG_RUNTIME_DIR"] = use_own_runtime_dir(s.artefacts)
     Atspi.init()
     Atspi.get_desktop(0)
     s.env.update(QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")

@@ -6,6 +6,9 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "ui/platform.h"
 
@@ -39,6 +42,11 @@ class HeadlessPlatform : public Platform {
   void stopTimer(TimerId timer) override;
   void waitModal(ScreenId id, const std::function<bool()>& stillWaiting) override;
   void quit() override { quit_ = true; }
+  void announce(ScreenId id, std::string_view sentence) override {
+    announced_.emplace_back(id, std::string(sentence));
+  }
+  // Every sentence told to screen readers so far, oldest first.
+  const std::vector<std::pair<ScreenId, std::string>>& announced() const { return announced_; }
 
  private:
   struct Scheduled {
@@ -51,6 +59,7 @@ class HeadlessPlatform : public Platform {
   std::map<TimerId, Scheduled> timers_;
   std::deque<ModalAnswer> answers_;
   ModalAnswer defaultAnswer_;
+  std::vector<std::pair<ScreenId, std::string>> announced_;
   bool quit_ = false;
 };
 

@@ -9,10 +9,52 @@
 #include "ui/qt/control_widgets.h"
 #include "ui/qt/keyboard_cursor.h"
 #include "ui/qt/screen_window.h"
+#include "ui/qt/status_line.h"
 
 namespace zorvane::ui::qt {
 
 namespace {
+
+// The children that the window lets readers see, in the widgets' order.
+std::vector<QWidget*> exposedChildren(QWidget* parent) {
+  std::vector<QWidget*> out;
+  auto* window = dynamic_cast<ScreenWindow*>(parent->window());
+  for (QObject* o : parent->children()) {
+    auto* child = qobject_cast<QWidget*>(o);
+    if (!child || child->isWindow()) continue;
+    if (window && !window->exposes(child)) continue;
+    out.push_back(child);
+  }
+  return out;
+}
+
+// A widget's accessible children, less what the user cannot see and the decorations.
+template <class Base>
+class ExposedOnly : public Base {
+ public:
+  using Base::Base;
+  int childCount() const override { return static_cast<int>(exposedChildren(this->widget()).size()); }
+  QAccessibleInterface* child(int index) const override {
+    const std::vector<QWidget*> children = exposedChildren(this->widget());
+    if (index < 0 || index >= static_cast<int>(children.size())) return nullptr;
+    return QAccessible::queryAccessibleInterface(children[static_cast<std::size_t>(index)]);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (!child) return -1;
+    const std::vector<QWidget*> children = exposedChildren(this->widget());
+    for (std::size_t i = 0; i < children.size(); ++i) {
+      if (children[i] == child->object()) return static_cast<int>(i);
+    }
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    for (QWidget* child : exposedChildren(this->widget())) {
+      QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(child);
+      if (iface && iface->rect().contains(x, y)) return iface;
+    }
+    return nullptr;
+  }
+};
 
 QAccessible::Role roleOf(ControlKind kind) {
   switch (kind) {
@@ -26,13 +68,14 @@ QAccessible::Role roleOf(ControlKind kind) {
 }
 
 // A label, image, shape, line or picture box: named from the screen as it is now.
-class DrawnAccessible : public QAccessibleWidget {
+class DrawnAccessible : public ExposedOnly<QAccessibleWidget> {
  public:
   // A picture box without a picture is a panel that holds controls.
   DrawnAccessible(QWidget* w, const ControlSpec& definition)
-      : QAccessibleWidget(w, definition.kind == ControlKind::PictureBox && definition.picture.empty()
-                                 ? QAccessible::Grouping
-                                 : roleOf(definition.kind)),
+      : ExposedOnly<QAccessibleWidget>(
+            w, definition.kind == ControlKind::PictureBox && definition.picture.empty()
+                   ? QAccessible::Grouping
+                   : roleOf(definition.kind)),
         name_(definition.name) {}
   QString text(QAccessible::Text t) const override {
     if (t != QAccessible::Name) return QAccessibleWidget::text(t);
@@ -75,7 +118,10 @@ class ItemAccessible : public QAccessibleInterface {
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name && cursor_ ? cursor_->itemName(index_) : QString();
+    if (!cursor_) return {};
+    if (t == QAccessible::Name) return cursor_->itemName(index_);
+    if (t == QAccessible::Description) return cursor_->itemPlace(index_);
+    return {};
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
@@ -173,11 +219,14 @@ class OptionAccessible : public QAccessibleWidget {
   }
 };
 
-// A match or menu window: its name from the screen; the announcement is an alert.
-class WindowAccessible : public QAccessibleWidget {
+// A match or menu window: its name from the screen; the announcement is an
+// alert, the questions are dialogs, whose words readers read as they open.
+class WindowAccessible : public ExposedOnly<QAccessibleWidget> {
  public:
   explicit WindowAccessible(ScreenWindow* w)
-      : QAccessibleWidget(w, w->isAlert() ? QAccessible::AlertMessage : QAccessible::Window) {}
+      : ExposedOnly<QAccessibleWidget>(w, w->isAlert()    ? QAccessible::AlertMessage
+                                          : w->isDialog() ? QAccessible::Dialog
+                                                          : QAccessible::Window) {}
   QString text(QAccessible::Text t) const override {
     if (t != QAccessible::Name) return QAccessibleWidget::text(t);
     return static_cast<ScreenWindow*>(widget())->accessibleNameOf({});
@@ -185,6 +234,7 @@ class WindowAccessible : public QAccessibleWidget {
 };
 
 QAccessibleInterface* factory(const QString&, QObject* object) {
+  if (QAccessibleInterface* line = statusLineAccessible(object)) return line;
   if (auto* cursor = dynamic_cast<KeyboardCursor*>(object)) return new CursorAccessible(cursor);
   if (auto* window = dynamic_cast<ScreenWindow*>(object)) return new WindowAccessible(window);
   if (auto* option = dynamic_cast<OptionButton*>(object)) return new OptionAccessible(option);

@@ -10,6 +10,7 @@
 #include "ui/graphemes.h"
 #include "ui/qt/look.h"
 #include "ui/qt/pictures.h"
+#include "ui/qt/status_line.h"
 #include "ui/text_limit.h"
 
 namespace zorvane::ui::qt {
@@ -270,6 +271,37 @@ TextBox::TextBox(const Control& c, const InputSink* sink, QWidget* parent) : QLi
   sync(c);
 }
 
+// Whether the limit would refuse the typed text where the cursor is.
+bool TextBox::refuses(const QString& typed) const {
+  // Only printable text goes in: Enter, Esc and the like pass on to the window.
+  if (!validator() || typed.isEmpty() || !typed.front().isPrint()) return false;
+  QString candidate = text();
+  int pos = cursorPosition();
+  if (hasSelectedText()) {
+    pos = selectionStart();
+    candidate.remove(pos, static_cast<int>(selectedText().size()));
+  }
+  candidate.insert(pos, typed);
+  pos += static_cast<int>(typed.size());
+  return validator()->validate(candidate, pos) == QValidator::Invalid;
+}
+
+// A refused key never reaches the line edit, which would tell readers of an
+// insertion that it then takes back; the first one at the limit is told instead.
+void TextBox::keyPressEvent(QKeyEvent* e) {
+  if (!isReadOnly() && refuses(e->text())) {
+    e->accept();
+    if (!limitTold_ && !limitWords_.isEmpty()) {
+      if (!atLimit_) atLimit_ = new Notification(this);
+      atLimit_->announce(limitWords_);
+    }
+    limitTold_ = true;
+    return;
+  }
+  QLineEdit::keyPressEvent(e);
+  if (!refuses(QStringLiteral("x"))) limitTold_ = false;  // room again: the next refusal is told
+}
+
 void TextBox::sync(const Control& c) {
   const QString t = toQString(c.text());
   if (text() != t) setText(t);  // keeps the cursor while the user types
@@ -366,8 +398,20 @@ void OptionButton::keyPressEvent(QKeyEvent* e) {
   const qsizetype next = back ? here - 1 : here + 1;
   if (here < 0 || next < 0 || next >= group.size()) return;
   OptionButton* target = group[next];
-  target->setFocus(Qt::TabFocusReason);
+  // Chosen first, so that the focus arrives on a selected option and readers say so.
   target->click();
+  target->setFocus(Qt::TabFocusReason);
+}
+
+bool OptionButton::event(QEvent* e) {
+  // The access key chooses at once, then takes the focus: a reader hears the
+  // option as selected, where Qt's own handling focuses first and clicks later.
+  if (e->type() == QEvent::Shortcut && isEnabled()) {
+    click();
+    setFocus(Qt::ShortcutFocusReason);
+    return true;
+  }
+  return QRadioButton::event(e);
 }
 
 void OptionButton::sync(const Control& c) {

@@ -64,13 +64,25 @@ class PictureBox : public QWidget, public ControlView {
   PictureHandle picture_;
 };
 
+class Notification;
+
 class TextBox : public QLineEdit, public ControlView {
  public:
   TextBox(const Control& c, const InputSink* sink, QWidget* parent);
   void sync(const Control& c) override;
+  // What the box tells readers once when a key would take it past its limit.
+  void setLimitWords(const QString& words) { limitWords_ = words; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
+  bool refuses(const QString& typed) const;
+
   QString accepted_;
+  QString limitWords_;
+  Notification* atLimit_ = nullptr;
+  bool limitTold_ = false;
 };
 
 class CommandButton : public QPushButton, public ControlView {
@@ -113,6 +125,7 @@ class OptionButton : public QRadioButton, public ControlView {
  protected:
   // The arrow keys choose the group's next or previous option, as a click on it would.
   void keyPressEvent(QKeyEvent* e) override;
+  bool event(QEvent* e) override;
   // A clicked option is chosen at once, even while its click's handler waits on a modal screen.
   void nextCheckState() override { setChecked(true); }
 

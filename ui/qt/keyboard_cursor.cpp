@@ -6,6 +6,7 @@
 
 #include "ui/hit_test.h"
 #include "ui/qt/look.h"
+#include "ui/qt/screen_window.h"
 
 namespace zorvane::ui::qt {
 
@@ -87,6 +88,10 @@ QString KeyboardCursor::itemName(int index) const {
   return QString::fromStdString(names_->item(*s, group_, index));
 }
 
+QString KeyboardCursor::itemPlace(int index) const {
+  return names_ && names_->itemPlace ? QString::fromStdString(names_->itemPlace(group_, index)) : QString();
+}
+
 void KeyboardCursor::moveRing() {
   const QRect now = hasFocus() ? itemRect(current()) : QRect();
   if (now == ring_) return;
@@ -116,7 +121,9 @@ void KeyboardCursor::focusInEvent(QFocusEvent* e) {
   QWidget::focusInEvent(e);
   moveRing();
   if (group_.kind == KeyboardKind::Board) arriveOnCell(cell_);
-  announceFocus();
+  // After the list's own focus event, which Qt sends once this returns:
+  // readers then hear the cell or picture rather than the list alone.
+  QMetaObject::invokeMethod(this, &KeyboardCursor::announceFocus, Qt::QueuedConnection);
 }
 
 void KeyboardCursor::focusOutEvent(QFocusEvent* e) {
@@ -171,6 +178,8 @@ void KeyboardCursor::keyPressEvent(QKeyEvent* e) {
     if (next != cell_) {
       arriveOnCell(next);
       announceFocus();
+    } else if (auto* window = dynamic_cast<ScreenWindow*>(this->window())) {
+      window->announce(window->boardEdgeWords());
     }
     return;
   }

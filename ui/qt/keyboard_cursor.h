@@ -24,6 +24,8 @@ class KeyboardCursor : public QWidget {
   QRect itemRect(int index) const;
   // What the item is to a screen reader, read from the screen as it is now.
   QString itemName(int index) const;
+  // Where the item lies: a board cell's row and column.
+  QString itemPlace(int index) const;
   // The screen changed: the ring follows the choice.
   void followModel();
   // Readers hear of items whose state changed since they last heard.

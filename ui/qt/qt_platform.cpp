@@ -67,6 +67,11 @@ void QtPlatform::controlChanged(ScreenId id, const Control& control, Property) {
   if (ScreenWindow* w = window(id)) w->sync(control);
 }
 
+void QtPlatform::announce(ScreenId id, std::string_view sentence) {
+  if (ScreenWindow* w = window(id))
+    w->announce(QString::fromUtf8(sentence.data(), static_cast<qsizetype>(sentence.size())));
+}
+
 void QtPlatform::windowHeightChanged(ScreenId id, int outerHeightTwips) {
   if (ScreenWindow* w = window(id)) w->setOuterHeight(outerHeightTwips);
 }

@@ -36,6 +36,7 @@ class QtPlatform : public QObject, public Platform {
   void stopTimer(TimerId timer) override;
   void waitModal(ScreenId id, const std::function<bool()>& stillWaiting) override;
   void quit() override;
+  void announce(ScreenId id, std::string_view sentence) override;
 
  private:
   struct Wait {

@@ -58,8 +58,45 @@ ScreenWindow::ScreenWindow(const Screen& screen, Runtime& rt, const AccessibleNa
     QWidget* widget = widgetFor(c.name());
     if (widget && isWindowed(c.kind()) && names_ && names_->control)
       widget->setAccessibleName(QString::fromStdString(names_->control(screen, c)));
+    if (auto* box = dynamic_cast<TextBox*>(widget); box && names_ && names_->limitReached)
+      box->setLimitWords(QString::fromStdString(names_->limitReached(c)));
   }
   buildTabOrder();
+  if (names_ && names_->status && !names_->status(screen).empty()) {
+    statusLine_ = new StatusLine(
+        [this] {
+          const Screen* s = this->screen();
+          return s ? QString::fromStdString(names_->status(*s)) : QString();
+        },
+        this);
+  }
+}
+
+bool ScreenWindow::exposes(const QWidget* child) const {
+  const Screen* s = screen();
+  if (!s) return false;
+  for (const auto& [name, widget] : widgets_) {
+    if (widget != child) continue;
+    if (keyboardGroup(layout_, name)) return true;
+    const Control& c = s->control(name);
+    if (names_ && names_->isDecoration && names_->isDecoration(*s, c)) return false;
+    return seen(name);
+  }
+  return true;  // the adapter's own: the status line
+}
+
+bool ScreenWindow::isDialog() const {
+  const Screen* s = screen();
+  return s && names_ && names_->isDialog && names_->isDialog(*s);
+}
+
+QString ScreenWindow::boardEdgeWords() const {
+  const Screen* s = screen();
+  return s && names_ && names_->boardEdge ? QString::fromStdString(names_->boardEdge(*s)) : QString();
+}
+
+void ScreenWindow::announce(const QString& sentence) {
+  if (statusLine_) statusLine_->announce(sentence);
 }
 
 void ScreenWindow::buildTabOrder() {
@@ -179,6 +216,7 @@ void ScreenWindow::sync(const Control& c) {
 void ScreenWindow::announceChanges() {
   announcing_ = false;
   for (KeyboardCursor* cursor : cursors_) cursor->refresh();
+  if (statusLine_) statusLine_->refresh();
 }
 
 void ScreenWindow::setOuterHeight(int twips) {
@@ -232,11 +270,28 @@ void ScreenWindow::paintEvent(QPaintEvent* e) {
   }
 }
 
-void ScreenWindow::pressButton(bool cancel) {
+bool ScreenWindow::pressButton(bool cancel) {
   for (const ControlSpec& definition : layout_.controls) {
     if (definition.kind == ControlKind::CommandButton &&
         (cancel ? definition.isCancel : definition.isDefault)) {
       sink_.click(definition.name);
+      return true;
+    }
+  }
+  return false;
+}
+
+// The next command button after the focus in the Tab chain, for Enter in a
+// dialog without a default button: the focus moves on to it rather than
+// pressing it, so that the choices after the box stay in reach and a mouse
+// user sees no button that Enter would press.
+void ScreenWindow::focusNextButton() {
+  QWidget* focused = focusWidget();
+  auto here = std::ranges::find_if(tabChain_, [&](const auto& entry) { return entry.first == focused; });
+  if (here == tabChain_.end()) return;
+  for (auto it = std::next(here); it != tabChain_.end(); ++it) {
+    if (qobject_cast<QPushButton*>(it->first) && (it->first->focusPolicy() & Qt::TabFocus)) {
+      it->first->setFocus(Qt::TabFocusReason);
       return;
     }
   }
@@ -249,11 +304,14 @@ void ScreenWindow::keyPressEvent(QKeyEvent* e) {
       // Enter presses the focused button, else the default one.
       if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && isAncestorOf(button)) {
         button->click();
-      } else {
-        pressButton(false);
+      } else if (!pressButton(false) && isDialog()) {
+        focusNextButton();
       }
       return;
-    case Qt::Key_Escape: pressButton(true); return;
+    case Qt::Key_Escape:
+      // A dialog without a cancel button closes as its close box does.
+      if (!pressButton(true) && isDialog() && sink_.open()) sink_.rt->closeRequested(sink_.screen);
+      return;
     default: QWidget::keyPressEvent(e);
   }
 }

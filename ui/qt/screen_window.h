@@ -12,6 +12,7 @@
 #include "ui/qt/control_widgets.h"
 #include "ui/qt/input_sink.h"
 #include "ui/qt/keyboard_cursor.h"
+#include "ui/qt/status_line.h"
 #include "ui/screen.h"
 
 namespace zorvane::ui::qt {
@@ -31,6 +32,14 @@ class ScreenWindow : public QWidget {
   // What a screen reader calls the control (the window for an empty name), as the screen is now.
   QString accessibleNameOf(std::string_view control) const;
   bool isAlert() const;
+  bool isDialog() const;
+  // Whether a child widget is in the accessibility tree: what the user can
+  // see of the screen, less its decorations.
+  bool exposes(const QWidget* child) const;
+  // What an arrow at the board's edge says, or nothing.
+  QString boardEdgeWords() const;
+  // Screen readers speak the sentence; a window without a status line ignores it.
+  void announce(const QString& sentence);
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -40,7 +49,9 @@ class ScreenWindow : public QWidget {
  private:
   void build(const Screen& screen, std::string_view container, QWidget* parent);
   QWidget* create(const Control& c, QWidget* parent);
-  void pressButton(bool cancel);
+  // Presses the default or the cancel button; false when there is none.
+  bool pressButton(bool cancel);
+  void focusNextButton();
   void buildTabOrder();
   // Only what the user can see takes the focus from Tab.
   void refreshTabStops();
@@ -55,6 +66,7 @@ class ScreenWindow : public QWidget {
   std::unordered_map<std::string_view, ControlView*> views_;
   const AccessibleNames* names_;
   std::vector<KeyboardCursor*> cursors_;
+  StatusLine* statusLine_ = nullptr;
   // The Tab chain, first to last, with the control each widget shows (empty for a keyboard group).
   std::vector<std::pair<QWidget*, std::string_view>> tabChain_;
   bool placed_ = false;
