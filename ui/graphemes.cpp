@@ -75,15 +75,7 @@ bool isControl(Break b) {
   return b == Break::CR || b == Break::LF || b == Break::Control;
 }
 
-// The state a left-to-right scan carries for the emoji and flag rules.
-struct Context {
-  bool pictographicThenExtends = false;  // ExtPict Extend* so far
-  bool zwjAfterPictographic = false;     // ExtPict Extend* ZWJ just seen
-  int regionalRun = 0;                   // regional indicators in a row
-};
-
-// Whether the text breaks between a character of class `before` and one of `after`.
-bool breaksBetween(Break before, Break after, const Context& ctx) {
+bool breaksBetween(Break before, Break after, bool zwjAfterPictographic, std::size_t regionalRun) {
   if (before == Break::CR && after == Break::LF) return false;
   if (isControl(before) || isControl(after)) return true;
   if (before == Break::L &&
@@ -93,35 +85,42 @@ bool breaksBetween(Break before, Break after, const Context& ctx) {
   if ((before == Break::LVT || before == Break::T) && after == Break::T) return false;
   if (after == Break::Extend || after == Break::ZWJ || after == Break::SpacingMark) return false;
   if (before == Break::Prepend) return false;
-  if (ctx.zwjAfterPictographic && after == Break::ExtendedPictographic) return false;
-  if (before == Break::RegionalIndicator && after == Break::RegionalIndicator)
-    return ctx.regionalRun % 2 == 0;
+  if (zwjAfterPictographic && after == Break::ExtendedPictographic) return false;
+  if (before == Break::RegionalIndicator && after == Break::RegionalIndicator) return regionalRun % 2 == 0;
   return true;
-}
-
-void advance(Context& ctx, Break b) {
-  ctx.zwjAfterPictographic = ctx.pictographicThenExtends && b == Break::ZWJ;
-  if (b == Break::ExtendedPictographic) {
-    ctx.pictographicThenExtends = true;
-  } else if (b != Break::Extend) {
-    ctx.pictographicThenExtends = false;
-  }
-  ctx.regionalRun = b == Break::RegionalIndicator ? ctx.regionalRun + 1 : 0;
 }
 
 }  // namespace
 
+bool GraphemeCounter::step(std::string_view text, std::size_t& i) {
+  const Break b = breakOf(decode(text, i));
+  const bool begins =
+      count_ == 0 || breaksBetween(static_cast<Break>(before_), b, zwjAfterPictographic_, regionalRun_);
+  if (begins) ++count_;
+  zwjAfterPictographic_ = pictographicThenExtends_ && b == Break::ZWJ;
+  if (b == Break::ExtendedPictographic) {
+    pictographicThenExtends_ = true;
+  } else if (b != Break::Extend) {
+    pictographicThenExtends_ = false;
+  }
+  regionalRun_ = b == Break::RegionalIndicator ? regionalRun_ + 1 : 0;
+  before_ = static_cast<std::uint8_t>(b);
+  return begins;
+}
+
+std::size_t GraphemeCounter::add(std::string_view text, std::size_t cap) {
+  std::size_t i = 0;
+  while (i < text.size() && count_ <= cap) step(text, i);
+  return count_;
+}
+
 std::vector<std::size_t> graphemeEnds(std::string_view text) {
   std::vector<std::size_t> ends;
+  GraphemeCounter counter;
   std::size_t i = 0;
-  Context ctx;
-  Break before = Break::Other;
   while (i < text.size()) {
     const std::size_t start = i;
-    const Break b = breakOf(decode(text, i));
-    if (start > 0 && breaksBetween(before, b, ctx)) ends.push_back(start);
-    advance(ctx, b);
-    before = b;
+    if (counter.step(text, i) && start > 0) ends.push_back(start);
   }
   if (!text.empty()) ends.push_back(text.size());
   return ends;

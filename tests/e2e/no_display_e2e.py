@@ -7,6 +7,7 @@ and exits with status 1 (not Qt's abort)."""
 import os
 import subprocess
 import sys
+import tempfile
 
 
 def free_display():
@@ -27,6 +28,11 @@ def main(program):
          f"the X server at DISPLAY={unserved} does not answer"),
         ("a platform plugin that is not installed", {"DISPLAY": unserved, "QT_QPA_PLATFORM": "nosuchplatform"},
          'there is no platform plugin "nosuchplatform"'),
+        ("Wayland, then X11, neither there",
+         {"QT_QPA_PLATFORM": "wayland;xcb", "WAYLAND_DISPLAY": "zorvane-nowhere", "DISPLAY": unserved,
+          "XDG_RUNTIME_DIR": tempfile.mkdtemp(prefix="zorvane-xdg-")},
+         'neither "wayland" (the Wayland compositor at WAYLAND_DISPLAY=zorvane-nowhere does not answer) nor "xcb" '
+         f'(the X server at DISPLAY={unserved} does not answer'),
     ]
     failures = []
     for what, extra, reason in cases:

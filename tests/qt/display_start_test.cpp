@@ -14,6 +14,8 @@ namespace {
 const std::string kGeneric =
     "This application failed to start because no Qt platform plugin could be initialized. Reinstalling the "
     "application may fix this problem.\n\nAvailable platform plugins are: minimal, offscreen, xcb.";
+const std::string kWaylandNotLoaded =
+    "Could not load the Qt platform plugin \"wayland\" in \"\" even though it was found.";
 const std::string kXcbNotLoaded =
     "Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found.";
 
@@ -47,6 +49,30 @@ TEST(DisplayStart, SaysWhyNoDisplayCouldBeOpened) {
        {{"linuxfb: Failed to initialize screen"}, "linuxfb", "", "linuxfb"},
        "the platform \"linuxfb\" found no screen"},
       {"nothing but Qt's generic advice", {{kGeneric}, "vnc", ""}, "no platform could start"},
+      {"no compositor at the named socket",
+       {{"Failed to create wl_display (No such file or directory)", kWaylandNotLoaded, kGeneric},
+        "wayland",
+        "",
+        "",
+        "wayland-9"},
+       "the Wayland compositor at WAYLAND_DISPLAY=wayland-9 does not answer"},
+      {"Wayland, then X11, with neither there",
+       {{"Failed to create wl_display (No such file or directory)", kWaylandNotLoaded,
+         "could not connect to display ", kXcbNotLoaded, kGeneric},
+        "wayland;xcb",
+        ""},
+       "neither \"wayland\" (no Wayland compositor answers (WAYLAND_DISPLAY is not set)) nor \"xcb\" "
+       "(DISPLAY is "
+       "not set (no X server to show the windows on)) could be opened"},
+      {"three tried: one missing, one that does not answer, one unexplained",
+       {{"Could not find the Qt platform plugin \"bogus\" in \"\"", "could not connect to display :77",
+         kXcbNotLoaded, kGeneric},
+        "bogus;xcb;vnc",
+        ":77"},
+       "none of \"bogus\" (there is no platform plugin \"bogus\" (QT_QPA_PLATFORM)), \"xcb\" (the X server "
+       "at "
+       "DISPLAY=:77 does not answer or refuses the connection) and \"vnc\" (it could not start) could be "
+       "opened"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(displayFailureReason(c.failure), c.reason) << c.what;

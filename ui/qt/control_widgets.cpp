@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "ui/graphemes.h"
+#include "ui/qt/limited_paste.h"
 #include "ui/qt/look.h"
 #include "ui/qt/pictures.h"
 #include "ui/qt/status_line.h"
@@ -34,7 +35,8 @@ class CharacterLimit : public QValidator {
   State validate(QString& input, int& pos) const override {
     const QByteArray after = input.toUtf8();
     const std::string_view afterView(after.constData(), static_cast<std::size_t>(after.size()));
-    if (graphemeCount(afterView) <= static_cast<std::size_t>(max_)) return Acceptable;
+    if (graphemeCount(afterView, static_cast<std::size_t>(max_)) <= static_cast<std::size_t>(max_))
+      return Acceptable;
     const QByteArray before = before_->toUtf8();
     const auto cursor = static_cast<std::size_t>(input.left(pos).toUtf8().size());
     const LimitedEdit edit =
@@ -257,7 +259,10 @@ TextBox::TextBox(const Control& c, const InputSink* sink, QWidget* parent) : QLi
   const ControlSpec& definition = c.definition();
   placeWindowed(this, definition, parent);
   setFrame(definition.framed);
-  if (definition.maxLength > 0) setValidator(new CharacterLimit(&accepted_, definition.maxLength, this));
+  if (definition.maxLength > 0) {
+    setValidator(new CharacterLimit(&accepted_, definition.maxLength, this));
+    new LimitedPaste(*this, definition.maxLength);
+  }
   // What the box held before an edit, for the limit to tell what was inserted.
   connect(this, &QLineEdit::textChanged, this, [this](const QString& t) { accepted_ = t; });
   if (definition.foreColour) {

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QString>
 #include <QtGlobal>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -59,26 +60,71 @@ QtMessageHandler previous = nullptr;
 
 void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg) {
-    fail(DisplayFailure{{}, environment("QT_QPA_PLATFORM"), environment("DISPLAY")}, &text);
+    DisplayFailure failure{{}, environment("QT_QPA_PLATFORM"), environment("DISPLAY")};
+    failure.waylandDisplay = environment("WAYLAND_DISPLAY");
+    fail(std::move(failure), &text);
   }
   held->push_back(Held{type, context.category, text});
 }
 
 }  // namespace
 
+namespace {
+
+// Why one platform failed, from the reports that name it; empty when they do not say.
+std::string platformReason(const std::string& platform, const DisplayFailure& f) {
+  if (platform == "xcb") {
+    if (f.display.empty()) return "DISPLAY is not set (no X server to show the windows on)";
+    if (mentions(f.reports, "could not connect to display")) {
+      return "the X server at DISPLAY=" + f.display + " does not answer or refuses the connection";
+    }
+  }
+  if (platform.starts_with("wayland") && mentions(f.reports, "Failed to create wl_display")) {
+    return f.waylandDisplay.empty()
+               ? "no Wayland compositor answers (WAYLAND_DISPLAY is not set)"
+               : "the Wayland compositor at WAYLAND_DISPLAY=" + f.waylandDisplay + " does not answer";
+  }
+  if (pluginNamed(f.reports, "Could not find the Qt platform plugin") == platform) {
+    return "there is no platform plugin \"" + platform + "\" (QT_QPA_PLATFORM)";
+  }
+  for (const std::string& report : f.reports) {
+    if (report.find("Could not load the Qt platform plugin \"" + platform + "\"") != std::string::npos)
+      return "the platform plugin \"" + platform + "\" could not start";
+  }
+  return {};
+}
+
+std::vector<std::string> platformsTried(const DisplayFailure& f) {
+  std::vector<std::string> platforms;
+  std::size_t from = 0;
+  while (from <= f.platform.size()) {
+    const std::size_t to = std::min(f.platform.find(';', from), f.platform.size());
+    if (to > from) platforms.push_back(f.platform.substr(from, to - from));
+    from = to + 1;
+  }
+  if (platforms.empty()) platforms.emplace_back(defaultPlatformName());
+  return platforms;
+}
+
+}  // namespace
+
 std::string displayFailureReason(const DisplayFailure& f) {
   if (!f.noScreen.empty()) return "the platform \"" + f.noScreen + "\" found no screen";
+  const std::vector<std::string> platforms = platformsTried(f);
+  if (platforms.size() > 1) {
+    // Each one tried, and why it failed: "neither "wayland" (...) nor "xcb" (...) could be opened".
+    std::string line = platforms.size() == 2 ? "neither " : "none of ";
+    for (std::size_t i = 0; i < platforms.size(); ++i) {
+      if (i > 0) line += platforms.size() == 2 ? " nor " : (i + 1 == platforms.size() ? " and " : ", ");
+      const std::string reason = platformReason(platforms[i], f);
+      line += "\"" + platforms[i] + "\" (" + (reason.empty() ? "it could not start" : reason) + ")";
+    }
+    return line + " could be opened";
+  }
+  const std::string reason = platformReason(platforms.front(), f);
+  if (!reason.empty()) return reason;
   const std::string missing = pluginNamed(f.reports, "Could not find the Qt platform plugin");
   if (!missing.empty()) return "there is no platform plugin \"" + missing + "\" (QT_QPA_PLATFORM)";
-  std::string platform = f.platform.substr(0, f.platform.find(';'));
-  if (platform.empty()) platform = defaultPlatformName();
-  const bool x11 = platform == "xcb";
-  if (x11 && f.display.empty()) return "DISPLAY is not set (no X server to show the windows on)";
-  if (mentions(f.reports, "could not connect to display")) {
-    return "the X server at DISPLAY=" + f.display + " does not answer or refuses the connection";
-  }
-  const std::string failed = pluginNamed(f.reports, "Could not load the Qt platform plugin");
-  if (!failed.empty()) return "the platform plugin \"" + failed + "\" could not start";
   // Otherwise Qt's own last words, unless they are its generic advice.
   for (auto it = f.reports.rbegin(); it != f.reports.rend(); ++it) {
     if (!it->empty() && it->find("failed to start because no Qt platform plugin") == std::string::npos) {
@@ -107,6 +153,7 @@ void DisplayStartGuard::release() {
   if (QGuiApplication::instance() && !QGuiApplication::primaryScreen()) {
     DisplayFailure failure{{}, environment("QT_QPA_PLATFORM"), environment("DISPLAY")};
     failure.noScreen = QGuiApplication::platformName().toStdString();
+    failure.waylandDisplay = environment("WAYLAND_DISPLAY");
     fail(std::move(failure));
   }
   held_ = false;

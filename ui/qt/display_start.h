@@ -10,17 +10,20 @@
 
 namespace zorvane::ui::qt {
 
-// What Qt reported while its platform failed to start, the platform asked for
-// (QT_QPA_PLATFORM; empty for the default) and the DISPLAY variable.
+// What Qt reported while its platform failed to start, the platforms asked
+// for (QT_QPA_PLATFORM, tried in turn where it lists several with ";"; empty
+// for the default), the DISPLAY variable and the WAYLAND_DISPLAY one.
 struct DisplayFailure {
   std::vector<std::string> reports;
   std::string platform;
   std::string display;
   // The platform that started but found no screen; empty when it did not start.
   std::string noScreen = {};
+  std::string waylandDisplay = {};
 };
 
-// Why no display could be opened, in a few words for a person.
+// Why no display could be opened, in a few words for a person; where several
+// platforms were tried, each of them and why it failed.
 std::string displayFailureReason(const DisplayFailure& failure);
 
 // The one line the program prints: "zorvane: cannot open a display: <reason>".

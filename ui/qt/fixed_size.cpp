@@ -1,6 +1,11 @@
 #include "ui/qt/fixed_size.h"
 
 #include <QEvent>
+#include <QRegion>
+#include <QWindow>
+#include <cstdlib>
+
+#include "ui/qt/system.h"
 
 namespace zorvane::ui::qt {
 
@@ -8,35 +13,84 @@ namespace {
 constexpr Qt::WindowStates kEnlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
 }
 
+void fixWindowSize(QWidget& window, QSize size) {
+  if (enlargedStatesBindTheSize()) {
+    window.setMinimumSize(size);
+    window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window.resize(size);
+  } else {
+    window.setFixedSize(size);
+  }
+}
+
 KeepFixedSize::KeepFixedSize(QWidget& window) : QObject(&window), window_(window) {
-  // A moment after a new size, once the manager has said all it does with
-  // it: a full-screen or maximised state that comes with it is its to undo.
+  // A moment after a new size or place, once the manager has said all it
+  // does with it: a state that comes with it is its to undo.
   putBack_.setSingleShot(true);
   putBack_.setInterval(100);
   connect(&putBack_, &QTimer::timeout, this, &KeepFixedSize::putBack);
   window.installEventFilter(this);
 }
 
+bool KeepFixedSize::isDesigned(QSize size) const {
+  const QSize designed = window_.minimumSize();
+  return std::abs(size.width() - designed.width()) <= 1 && std::abs(size.height() - designed.height()) <= 1;
+}
+
 bool KeepFixedSize::eventFilter(QObject* watched, QEvent* e) {
   if (watched != &window_) return false;
-  if (e->type() == QEvent::WindowStateChange && (window_.windowState() & kEnlarged)) {
-    // The manager then puts the window back where and as it was.
-    restoring_ = true;
-    window_.setWindowState(window_.windowState() & ~kEnlarged);
-  } else if (e->type() == QEvent::Resize) {
-    if (window_.size() == window_.minimumSize()) {
-      restoring_ = false;
-    } else {
+  switch (e->type()) {
+    case QEvent::WindowStateChange:
+      // The manager then puts the window back where and as it was. A
+      // compositor first has to see the window at the state's size.
+      if (!(window_.windowState() & kEnlarged)) break;
+      if (enlargedStatesBindTheSize()) {
+        putBack_.start();
+      } else {
+        leaveEnlargedStates(window_);
+      }
+      break;
+    case QEvent::Resize:
+      showOnlyTheDesignedArea();
       putBack_.start();
-    }
+      break;
+    case QEvent::Move: putBack_.start(); break;
+    default: break;
   }
   return false;
 }
 
-void KeepFixedSize::putBack() {
-  if (!restoring_ && window_.size() != window_.minimumSize() && !(window_.windowState() & kEnlarged)) {
-    window_.resize(window_.minimumSize());
+void KeepFixedSize::showOnlyTheDesignedArea() {
+  // A plain cover over all that lies beyond the designed size, in front of
+  // every control, before the first paint at the new size. (A mask on the
+  // window itself would shape it on X11 but clip nothing on Wayland.)
+  const QRect designed(QPoint(0, 0), window_.minimumSize());
+  if (window_.width() <= designed.width() && window_.height() <= designed.height()) {
+    if (cover_) cover_->hide();
+    return;
   }
+  if (!cover_) {
+    cover_ = new QWidget(&window_);
+    cover_->setAutoFillBackground(true);
+    cover_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  cover_->setGeometry(window_.rect());
+  cover_->setMask(QRegion(window_.rect()).subtracted(designed));
+  cover_->raise();
+  cover_->show();
+}
+
+void KeepFixedSize::putBack() {
+  if (!window_.isVisible()) return;
+  // One-direction maximised states show only as a size; every state goes.
+  leaveEnlargedStates(window_);
+  if ((window_.windowState() & kEnlarged) || (window_.windowHandle()->windowStates() & kEnlarged)) return;
+  if (isDesigned(window_.size())) {
+    place_ = window_.pos();
+    return;
+  }
+  window_.resize(window_.minimumSize());
+  if (place_) window_.move(*place_);
 }
 
 }  // namespace zorvane::ui::qt

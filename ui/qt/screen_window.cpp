@@ -44,7 +44,7 @@ ScreenWindow::ScreenWindow(const Screen& screen, Runtime& rt, const AccessibleNa
   if (!w.icon.empty()) setWindowIcon(iconFor(w.icon));
   if (!w.backgroundPicture.empty()) background_ = acquirePicture(w.backgroundPicture);
   setFont(toQFont(w.font));
-  setFixedSize(px(w.clientWidth), px(screen.outerHeight() - kNonClientHeightTwips));
+  fixWindowSize(*this, QSize(px(w.clientWidth), px(screen.outerHeight() - kNonClientHeightTwips)));
   new KeepFixedSize(*this);
   build(screen, {}, this);
   // The keyboard groups lie over every control, to draw their cursors there.
@@ -220,7 +220,7 @@ void ScreenWindow::announceChanges() {
 }
 
 void ScreenWindow::setOuterHeight(int twips) {
-  setFixedHeight(px(twips - kNonClientHeightTwips));
+  fixWindowSize(*this, QSize(minimumWidth(), px(twips - kNonClientHeightTwips)));
   refreshTabStops();
 }
 

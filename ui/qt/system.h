@@ -27,6 +27,17 @@ const char* systemFace(std::string_view designFamily);
 // (a bare X server). Asked before the first showing.
 QMargins frameBeforeMapping(QWidget& window);
 
+// Takes the window out of every state that enlarges it: full screen, and
+// maximised in both directions or only one (which Qt's own window states do
+// not tell apart from a plain resize). The manager then puts it back.
+void leaveEnlargedStates(QWidget& window);
+
+// True where a window given a maximised or full-screen state must take the
+// size that comes with it before it may leave the state (a Wayland
+// compositor ends a client whose surface does not match): there size limits
+// cannot hold a window to its size, only the undoing of the state can.
+bool enlargedStatesBindTheSize();
+
 // Marks a window that is not yet shown to stay out of the taskbar (and the
 // pager, where there is one); its title stays.
 void keepOutOfTaskbar(QWidget& window);

@@ -1,10 +1,12 @@
 // What the game asks of an X11 window manager when one runs: the frame it
 // will draw around a window, so that the whole frame can be centred, and to
-// leave passing screens out of the taskbar. Under a bare X server, or on
-// Wayland, there is nobody to ask and each is a no-op.
+// leave passing screens out of the taskbar, and to take back a maximised
+// state of one direction. Under a bare X server there is nobody to ask; on
+// Wayland the compositor decides, and Qt's window states are all there is.
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
+#include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -117,6 +119,50 @@ void keepOutOfTaskbar(QWidget& window) {
   xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
                       static_cast<std::uint32_t>(states.size()), states.data());
   xcb_flush(c);
+}
+
+void leaveEnlargedStates(QWidget& window) {
+  constexpr Qt::WindowStates kEnlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
+  if (enlargedStatesBindTheSize()) {
+    // Only the request: the compositor's answer brings back the size. A size
+    // set here first would not match the state still in force.
+    if (QWindow* handle = window.windowHandle(); handle && (handle->windowStates() & kEnlarged))
+      handle->setWindowStates(handle->windowStates() & ~kEnlarged);
+    return;
+  }
+  if (window.windowState() & kEnlarged) window.setWindowState(window.windowState() & ~kEnlarged);
+  xcb_connection_t* c = connection();
+  if (!c || !window.internalWinId()) return;
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  const xcb_atom_t state = atom(c, "_NET_WM_STATE");
+  const std::vector<std::uint32_t> states = items(c, id, state, XCB_ATOM_ATOM);
+  const xcb_window_t root = rootOf(c, id);
+  // The manager keeps the states in the window's property and takes them
+  // off when asked, two at a time: remove is 0.
+  const auto ask = [&](xcb_atom_t first, xcb_atom_t second) {
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = id;
+    request.type = state;
+    request.data.data32[0] = 0;
+    request.data.data32[1] = first;
+    request.data.data32[2] = second;
+    request.data.data32[3] = 1;  // asked by an application
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&request));
+  };
+  const xcb_atom_t vertical = atom(c, "_NET_WM_STATE_MAXIMIZED_VERT");
+  const xcb_atom_t horizontal = atom(c, "_NET_WM_STATE_MAXIMIZED_HORZ");
+  const xcb_atom_t fullScreen = atom(c, "_NET_WM_STATE_FULLSCREEN");
+  const auto has = [&](xcb_atom_t a) { return std::ranges::find(states, a) != states.end(); };
+  if (has(vertical) || has(horizontal)) ask(vertical, horizontal);
+  if (has(fullScreen)) ask(fullScreen, XCB_ATOM_NONE);
+  xcb_flush(c);
+}
+
+bool enlargedStatesBindTheSize() {
+  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 }  // namespace zorvane::ui::qt

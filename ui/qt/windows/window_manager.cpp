@@ -33,3 +33,18 @@ void keepOutOfTaskbar(QWidget& window) {
 }
 
 }  // namespace zorvane::ui::qt
+
+namespace zorvane::ui::qt {
+
+void leaveEnlargedStates(QWidget& window) {
+  // Windows knows one maximised state, and Qt's window states tell it.
+  const Qt::WindowStates enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
+  if (window.windowState() & enlarged) window.setWindowState(window.windowState() & ~enlarged);
+}
+
+bool enlargedStatesBindTheSize() {
+  // A fixed window has no maximise button, and Windows asks its size limits before it enlarges one.
+  return false;
+}
+
+}  // namespace zorvane::ui::qt
