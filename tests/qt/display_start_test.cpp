@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+
+#include "ui/qt/system.h"
 
 namespace zorvane::ui::qt {
 namespace {
@@ -49,6 +52,11 @@ TEST(DisplayStart, SaysWhyNoDisplayCouldBeOpened) {
        {{"linuxfb: Failed to initialize screen"}, "linuxfb", "", "linuxfb"},
        "the platform \"linuxfb\" found no screen"},
       {"nothing but Qt's generic advice", {{kGeneric}, "vnc", ""}, "no platform could start"},
+      {"the Windows plugin failing (a release without its platforms folder)",
+       {{"Could not load the Qt platform plugin \"windows\" in \"\" even though it was found.", kGeneric},
+        "windows",
+        ""},
+       "the platform plugin \"windows\" could not start"},
       {"no compositor at the named socket",
        {{"Failed to create wl_display (No such file or directory)", kWaylandNotLoaded, kGeneric},
         "wayland",
@@ -75,6 +83,9 @@ TEST(DisplayStart, SaysWhyNoDisplayCouldBeOpened) {
        "opened"},
   };
   for (const Case& c : cases) {
+    // An empty platform is the system's default: the cases that name none
+    // speak of X11, the default on Linux, and do not apply elsewhere.
+    if (c.failure.platform.empty() && std::string_view(defaultPlatformName()) != "xcb") continue;
     EXPECT_EQ(displayFailureReason(c.failure), c.reason) << c.what;
     EXPECT_EQ(displayFailureLine(c.failure), "zorvane: cannot open a display: " + c.reason) << c.what;
   }

@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   qputenv("QT_SCALE_FACTOR", "1");
   QApplication app(argc, argv);
+  zorvane::tests::useStandInFaces();
   // The tests read the built-in pictures' files directly too.
   zorvane::ui::qt::openPictureStore();
   ::testing::InitGoogleTest(&argc, argv);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFont>
 #include <string_view>
 
 namespace zorvane::tests {
@@ -18,6 +19,16 @@ inline void adoptQtSettings(int argc, char** argv) {
     qputenv(QByteArray(setting.data(), static_cast<qsizetype>(eq)),
             QByteArray(setting.data() + eq + 1, static_cast<qsizetype>(setting.size() - eq - 1)));
   }
+}
+
+// The offscreen platform draws only from the faces in its font folder, the
+// free stand-ins: where the system names the layouts' faces its own way
+// (Windows: "Arial", "Microsoft Sans Serif", "Verdana"), those names lead to
+// the stand-ins, as Wine's font replacements do for the real program.
+inline void useStandInFaces() {
+  QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+  QFont::insertSubstitution(QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"));
+  QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
 }
 
 }  // namespace zorvane::tests

@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
   if (!qgetenv("QT_QPA_PLATFORM").startsWith("offscreen")) qputenv("QT_QPA_PLATFORM", "offscreen");
   if (qgetenv("QT_SCALE_FACTOR").isEmpty()) qputenv("QT_SCALE_FACTOR", "2");
   QApplication app(argc, argv);
+  zorvane::tests::useStandInFaces();
   // The tests read the built-in pictures' files directly too.
   zorvane::ui::qt::openPictureStore();
   ::testing::InitGoogleTest(&argc, argv);

@@ -12,6 +12,9 @@
 namespace zorvane::ui::qt {
 
 int residentPages(std::span<const unsigned char> stretch) {
+  // Wine keeps no working set of its own: it reports every mapped page as
+  // resident and lets none go, so under it the question has no answer.
+  if (GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version")) return -1;
   SYSTEM_INFO system;
   GetSystemInfo(&system);
   const std::uintptr_t page = system.dwPageSize;
