@@ -49,6 +49,7 @@ void BM_Move(benchmark::State& state, Level level) {
 }
 BENCHMARK_CAPTURE(BM_Move, Easy, Level::Easy)->Unit(benchmark::kNanosecond);
 BENCHMARK_CAPTURE(BM_Move, Normal, Level::Normal)->Unit(benchmark::kNanosecond);
+BENCHMARK_CAPTURE(BM_Move, Hard, Level::Hard)->Unit(benchmark::kNanosecond);
 BENCHMARK_CAPTURE(BM_Move, Perfect, Level::Perfect)->Unit(benchmark::kNanosecond);
 
 }  // namespace

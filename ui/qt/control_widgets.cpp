@@ -26,6 +26,15 @@ QFont fontOf(const ControlSpec& definition, const QWidget* parent) {
   return definition.font ? toQFont(*definition.font) : parent->font();
 }
 
+// What the logic may change of a button's look: its caption, whether it
+// takes input, whether it shows.
+void showCaptionAndState(QAbstractButton& button, const Control& c) {
+  const QString caption = toQString(c.text());
+  if (button.text() != caption) button.setText(caption);
+  button.setEnabled(c.enabled());
+  button.setVisible(c.visible());
+}
+
 // Holds a box to its length in characters as a person counts them: a paste
 // too long is cut at a character's edge, a key that does not fit is refused.
 class CharacterLimit : public QValidator {
@@ -340,7 +349,7 @@ void CommandButton::fitCaption() {
 CommandButton::CommandButton(const Control& c, const InputSink* sink, QWidget* parent) : QPushButton(parent) {
   const ControlSpec& definition = c.definition();
   placeWindowed(this, definition, parent);
-  setText(toQString(definition.text));
+  setText(toQString(c.text()));
   fitCaption();
   setDefault(definition.isDefault);
   setAutoDefault(false);
@@ -352,13 +361,22 @@ CommandButton::CommandButton(const Control& c, const InputSink* sink, QWidget* p
     auto* key = new QShortcut(QKeySequence(toQString(definition.shortcut)), this);
     connect(key, &QShortcut::activated, this, [sink, name] { sink->click(name); });
   }
+  sync(c);
+}
+
+void CommandButton::sync(const Control& c) {
+  const QString caption = toQString(c.text());
+  if (text() != caption) {
+    setText(caption);
+    fitCaption();
+  }
+  setEnabled(c.enabled());
   setVisible(c.visible());
 }
 
 CheckBox::CheckBox(const Control& c, const InputSink* sink, QWidget* parent)
     : QCheckBox(parent), sink_(sink), name_(c.definition().name) {
   placeWindowed(this, c.definition(), parent);
-  setText(toQString(c.definition().text));
   setTristate(true);
   sync(c);
 }
@@ -366,7 +384,7 @@ CheckBox::CheckBox(const Control& c, const InputSink* sink, QWidget* parent)
 void CheckBox::sync(const Control& c) {
   value_ = c.value();
   setCheckState(value_ == 1 ? Qt::Checked : value_ == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
-  setVisible(c.visible());
+  showCaptionAndState(*this, c);
 }
 
 void CheckBox::nextCheckState() {
@@ -377,7 +395,6 @@ void CheckBox::nextCheckState() {
 
 OptionButton::OptionButton(const Control& c, const InputSink* sink, QWidget* parent) : QRadioButton(parent) {
   placeWindowed(this, c.definition(), parent);
-  setText(toQString(c.definition().text));
   setAutoExclusive(false);  // the model keeps the screen's one group
   const std::string name(c.definition().name);
   connect(this, &QRadioButton::clicked, this, [this, sink, name] {
@@ -422,12 +439,11 @@ bool OptionButton::event(QEvent* e) {
 void OptionButton::sync(const Control& c) {
   value_ = c.value() == 1;
   setChecked(value_);
-  setVisible(c.visible());
+  showCaptionAndState(*this, c);
 }
 
 Frame::Frame(const Control& c, QWidget* parent) : QGroupBox(parent) {
   placeWindowed(this, c.definition(), parent);
-  setTitle(toQString(c.definition().text));
   setFlat(false);
   // A frame is a window of its own: it covers what lies behind it, in its
   // background colour, the button face unless it has one of its own.
@@ -437,6 +453,12 @@ Frame::Frame(const Control& c, QWidget* parent) : QGroupBox(parent) {
     setPalette(pal);
     setAutoFillBackground(true);
   }
+  sync(c);
+}
+
+void Frame::sync(const Control& c) {
+  setTitle(toQString(c.text()));
+  setEnabled(c.enabled());
   setVisible(c.visible());
 }
 

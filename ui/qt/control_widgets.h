@@ -92,7 +92,7 @@ class CommandButton : public QPushButton, public ControlView {
   // The narrowest a caption is set to fit, in per cent of its face's width.
   static constexpr int kNarrowestStretch = 85;
   CommandButton(const Control& c, const InputSink* sink, QWidget* parent);
-  void sync(const Control&) override {}
+  void sync(const Control& c) override;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -136,7 +136,7 @@ class OptionButton : public QRadioButton, public ControlView {
 class Frame : public QGroupBox, public ControlView {
  public:
   Frame(const Control& c, QWidget* parent);
-  void sync(const Control&) override {}
+  void sync(const Control& c) override;
 };
 
 }  // namespace zorvane::ui::qt
