@@ -319,6 +319,7 @@ void TextBox::keyPressEvent(QKeyEvent* e) {
 void TextBox::sync(const Control& c) {
   const QString t = toQString(c.text());
   if (text() != t) setText(t);  // keeps the cursor while the user types
+  setEnabled(c.enabled());
   setVisible(c.visible());
 }
 
