@@ -90,6 +90,7 @@ def play(s):
     s.gone(WINNER)
 
     # Markers stay until the pointer crosses the white board between the points.
+    s.move(MATCH, 1400, 1000)
     s.move(MATCH, 1500, 1100)
     for n in range(1, 10):
         colour = s.pixel(MATCH, *CELL[n])

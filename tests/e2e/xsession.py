@@ -12,6 +12,7 @@ from PIL import Image
 from Xlib import X, display, protocol
 
 TWIPS_PER_PIXEL = 15
+SLOWNESS = float(os.environ.get("ZORVANE_E2E_SLOWNESS", "1"))
 
 
 def px(twips):
@@ -213,8 +214,10 @@ class XSession:
         self.settle()
 
     def settle(self, seconds=0.15):
-        # Input and repaint travel through the X server and the program's loop.
-        time.sleep(seconds)
+        # Input and repaint travel through the X server and the program's loop;
+        # under Wine through wineserver too, several times slower
+        # (ZORVANE_E2E_SLOWNESS stretches every wait).
+        time.sleep(seconds * SLOWNESS)
 
     # --- what is on screen ----------------------------------------------------
 

@@ -50,7 +50,7 @@ LAUNCH
 chmod +x "$work/game"
 for script in two_player_e2e computer_e2e; do
   WINEPREFIX="$ZORVANE_WINEPREFIX" wineserver -k 2>/dev/null || true
-  ZORVANE_E2E_WINDOW_MANAGER=icewm python3 "$here/tests/e2e/$script.py" "$work/game" || fail "$script under Wine"
+  ZORVANE_E2E_WINDOW_MANAGER=icewm ZORVANE_E2E_SLOWNESS=4 /usr/bin/python3 "$here/tests/e2e/$script.py" "$work/game" || fail "$script under Wine"
 done
 
 echo "-- the installer, for this user only, and the uninstaller"
