@@ -5,6 +5,11 @@
 
 #include "ui/qt/system.h"
 
+// The store's bounds, which the system's picture_section.cpp puts in a part
+// of the program's file of its own.
+extern "C" const unsigned char zorvane_picture_store_begin[];
+extern "C" const unsigned char zorvane_picture_store_end[];
+
 namespace zorvane::ui::qt {
 
 namespace {
@@ -12,8 +17,8 @@ namespace {
 // Registered for the program's life; taken back at its end, before Qt's list
 // of resources goes (made first, it goes last).
 struct Registration {
-  Registration() { QResource::registerResource(builtInPictureStore().data()); }
-  ~Registration() { QResource::unregisterResource(builtInPictureStore().data()); }
+  Registration() { QResource::registerResource(zorvane_picture_store_begin); }
+  ~Registration() { QResource::unregisterResource(zorvane_picture_store_begin); }
   Registration(const Registration&) = delete;
   Registration& operator=(const Registration&) = delete;
 };
@@ -30,7 +35,7 @@ void releasePictureStore() {
 }
 
 std::span<const unsigned char> pictureStoreBytes() {
-  return builtInPictureStore();
+  return {zorvane_picture_store_begin, zorvane_picture_store_end};
 }
 
 }  // namespace zorvane::ui::qt

@@ -54,8 +54,4 @@ void returnFreedMemory();
 // and come back on the next read; until then they cost no memory.
 void dropReadOnlyPages(const void* data, std::size_t size);
 
-// The built-in picture store's bytes, in a part of the program's file of its
-// own (how that part is declared is the executable format's business).
-std::span<const unsigned char> builtInPictureStore();
-
 }  // namespace zorvane::ui::qt

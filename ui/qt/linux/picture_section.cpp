@@ -3,8 +3,6 @@
 // that stretch: the kernel may keep a file's pages in blocks of up to 2 MiB
 // and map a whole block at the first read of any byte in it, so a constant
 // read next to the store would bring back a block of pictures with it.
-#include "ui/qt/system.h"
-
 #define ZORVANE_STRINGIFY_(x) #x
 #define ZORVANE_STRINGIFY(x) ZORVANE_STRINGIFY_(x)
 asm(".section zorvane_pictures, \"a\", %progbits\n"
@@ -15,14 +13,3 @@ asm(".section zorvane_pictures, \"a\", %progbits\n"
     ".globl zorvane_picture_store_end\n"
     "zorvane_picture_store_end:\n"
     ".previous\n");
-
-extern "C" const unsigned char zorvane_picture_store_begin[];
-extern "C" const unsigned char zorvane_picture_store_end[];
-
-namespace zorvane::ui::qt {
-
-std::span<const unsigned char> builtInPictureStore() {
-  return {zorvane_picture_store_begin, zorvane_picture_store_end};
-}
-
-}  // namespace zorvane::ui::qt

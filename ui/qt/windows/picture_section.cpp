@@ -1,8 +1,6 @@
 // The picture store in a read-only COFF section of its own, on a page
 // boundary (COFF allows no more than 8 KiB), so that no other data of the
 // program shares its pages and reads of it bring back only pictures.
-#include "ui/qt/system.h"
-
 #define ZORVANE_STRINGIFY_(x) #x
 #define ZORVANE_STRINGIFY(x) ZORVANE_STRINGIFY_(x)
 asm(".section .zvpics, \"dr\"\n"
@@ -14,14 +12,3 @@ asm(".section .zvpics, \"dr\"\n"
     "zorvane_picture_store_end:\n"
     ".p2align 12\n"
     ".text\n");
-
-extern "C" const unsigned char zorvane_picture_store_begin[];
-extern "C" const unsigned char zorvane_picture_store_end[];
-
-namespace zorvane::ui::qt {
-
-std::span<const unsigned char> builtInPictureStore() {
-  return {zorvane_picture_store_begin, zorvane_picture_store_end};
-}
-
-}  // namespace zorvane::ui::qt
