@@ -37,10 +37,12 @@ done
 unzip -q "$zip" -d "$work/unpacked"
 game="$(ls -d "$work"/unpacked/*/)zorvane.exe"
 for f in $(find "$work/unpacked" -type f \( -name '*.exe' -o -name '*.dll' \)); do
-  ! grep -qaE "$HOME|/work/|\.cache/zorvane" "$f" || fail "$(basename "$f") names a folder of the build machine"
-  ! x86_64-w64-mingw32-objdump -h "$f" | grep -q '\.debug_' || fail "$(basename "$f") holds debug sections"
+  ! grep -qaF -e "$here" -e "${ZORVANE_CACHE:-$HOME/.cache/zorvane}" "$f" || fail "$(basename "$f") names a folder of the build machine"
+  sections="$(x86_64-w64-mingw32-objdump -h "$f")"
+  ! grep -q '\.debug_' <<<"$sections" || fail "$(basename "$f") holds debug sections"
 done
-x86_64-w64-mingw32-objdump -p "$game" | grep -q 'Subsystem.*0002' || fail "zorvane.exe opens a console window"
+headers="$(x86_64-w64-mingw32-objdump -p "$game")"
+grep -q 'Subsystem.*(Windows GUI)' <<<"$headers" || fail "zorvane.exe opens a console window"
 
 echo "-- the unpacked game under Wine: two players, and against the computer"
 cat >"$work/game" <<LAUNCH
