@@ -42,8 +42,14 @@ LimitedPaste::LimitedPaste(QLineEdit& box, int maxCharacters)
 }
 
 bool LimitedPaste::eventFilter(QObject* watched, QEvent* e) {
-  if (watched != &box_ || box_.isReadOnly()) return false;
-  switch (e->type()) {
+  // Only the events of a paste touch the box: others (a focus-out sent while
+  // the box is being destroyed, say) come when it is no whole box any more.
+  const QEvent::Type type = e->type();
+  if (watched != &box_ ||
+      (type != QEvent::KeyPress && type != QEvent::MouseButtonRelease && type != QEvent::ContextMenu) ||
+      box_.isReadOnly())
+    return false;
+  switch (type) {
     case QEvent::KeyPress:
       if (static_cast<QKeyEvent*>(e)->matches(QKeySequence::Paste)) {
         paste(QClipboard::Clipboard);
