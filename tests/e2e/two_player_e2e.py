@@ -37,6 +37,11 @@ def centre(left, top, width, height):
 def place(s, n):
     """Hover the cell's point, see its blue marker, click it: a piece covers the cell."""
     s.move(MATCH, *CELL[n])
+    if not close_to(s.pixel(MATCH, *CELL[n]), BLUE):
+        # A window just shown may take the first move as the pointer's
+        # entering it (under Wine it does): a second move is a move.
+        s.move(MATCH, CELL[n][0] + 45, CELL[n][1])
+        s.move(MATCH, *CELL[n])
     expect(close_to(s.pixel(MATCH, *CELL[n]), BLUE), f"no blue marker over cell {n}: {s.pixel(MATCH, *CELL[n])}")
     s.click(MATCH, *CELL[n])
     colour = s.pixel(MATCH, *CELL[n])
