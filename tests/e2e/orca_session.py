@@ -17,6 +17,12 @@ import time
 from xsession import Failure
 
 # A debug log line: the utterance, then perhaps its voice and its speech settings.
+# How long a wait for speech may take. On a loaded machine (a sanitizer build,
+# tests running side by side) Orca was seen taking 3.5 s to describe a newly
+# active window and 8 s from the window's showing to its focused button's
+# words; the waits poll, so a sound run is no slower for a long limit.
+PATIENCE = 40
+
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?\s*(?:\{[^{}]*\})?\s*$", re.MULTILINE)
 
 # Speech Dispatcher with no sound card: ALSA's null device, and a module that writes what it is given.
@@ -90,7 +96,7 @@ class Orca:
                                                 stdout=subprocess.DEVNULL, stderr=err)
             try:
                 # Ready once its greeting reaches the speech server.
-                self.hear(lambda u: "Screen reader on" in u, timeout=40)
+                self.hear(lambda u: "Screen reader on" in u, timeout=PATIENCE)
                 return
             except Failure:
                 if attempt == 2 or self.process.poll() is None:
@@ -122,7 +128,7 @@ class Orca:
         self.read = len(said)
         return new
 
-    def hear(self, wanted, timeout=8):
+    def hear(self, wanted, timeout=PATIENCE):
         """Waits until Orca has said `wanted` (a test on one utterance) since the last call; yields all it said."""
         deadline = time.monotonic() + timeout
         collected = []
@@ -150,7 +156,7 @@ class Orca:
         except (OSError, ValueError):
             pass
 
-    def await_said(self, pattern, timeout=8, what=""):
+    def await_said(self, pattern, timeout=PATIENCE, what=""):
         """Waits until what Orca said, joined, matches `pattern`; yields the
         match. What it said up to the match's end is taken, with the step's
         name kept in the transcript; what follows waits for the next call."""
