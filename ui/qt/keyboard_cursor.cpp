@@ -17,6 +17,11 @@ constexpr int kBoardColumns = 3;
 constexpr int kCellRingHalf = 345;
 // How far the ring around a picture stands outside it, in pixels: outside its selection frame.
 constexpr int kChoiceRingGap = 4;
+// The ring's outer pen, in pixels. Above a pixel ratio of 1 a pen spreads
+// around its line by device pixels, not layout pixels: the ring reaches up to
+// half a pen beyond its rectangle, which every repaint of it must cover.
+constexpr int kRingPen = 3;
+constexpr int kRingReach = (kRingPen + 1) / 2;
 
 QRect unite(const QRect& a, const QRect& b) {
   return a.isNull() ? b : a.united(b);
@@ -95,8 +100,9 @@ QString KeyboardCursor::itemPlace(int index) const {
 void KeyboardCursor::moveRing() {
   const QRect now = hasFocus() ? itemRect(current()) : QRect();
   if (now == ring_) return;
-  if (!ring_.isNull()) update(ring_);
-  if (!now.isNull()) update(now);
+  const QMargins reach(kRingReach, kRingReach, kRingReach, kRingReach);
+  if (!ring_.isNull()) update(ring_.marginsAdded(reach));
+  if (!now.isNull()) update(now.marginsAdded(reach));
   ring_ = now;
 }
 
@@ -110,7 +116,7 @@ void KeyboardCursor::paintEvent(QPaintEvent*) {
   const QRect r = itemRect(current());
   // A dark ring with a light one inside: clear on the white board, on
   // pieces and on the menu's pictures alike.
-  p.setPen(QPen(toQColor(sys(SystemColour::ActiveTitleBar)), 3));
+  p.setPen(QPen(toQColor(sys(SystemColour::ActiveTitleBar)), kRingPen));
   p.setBrush(Qt::NoBrush);
   p.drawRect(r.adjusted(1, 1, -2, -2));
   p.setPen(QPen(Qt::white, 1));

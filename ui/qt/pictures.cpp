@@ -1,11 +1,12 @@
 #include "ui/qt/pictures.h"
 
 #include <QFile>
+#include <cmath>
 #include <span>
 #include <unordered_map>
 
-#include "ui/qt/system.h"
 #include "ui/qt/picture_store.h"
+#include "ui/qt/system.h"
 
 namespace zorvane::ui::qt {
 
@@ -78,6 +79,30 @@ const QPixmap& SharedPicture::forRatio(qreal ratio) {
   return one_;
 }
 
+const QPixmap& SharedPicture::scaledFor(QSize logical, qreal ratio, QPointF phase) {
+  const QPixmap& source = forRatio(ratio);
+  const QSizeF exact = QSizeF(logical) * ratio;
+  const bool whole = phase.isNull() && qFuzzyCompare(exact.width(), std::round(exact.width())) &&
+                     qFuzzyCompare(exact.height(), std::round(exact.height()));
+  if (whole && source.size() == exact.toSize()) return source;
+  for (const Scaled& s : scaled_) {
+    if (s.logical == logical && qFuzzyCompare(s.ratio, ratio) && s.phase == phase) return s.pixels;
+  }
+  // Drawn as a smooth paint of the whole picture there draws it on screen.
+  const QSize device(static_cast<int>(std::ceil(phase.x() + exact.width())),
+                     static_cast<int>(std::ceil(phase.y() + exact.height())));
+  QPixmap scaled(device);
+  scaled.setDevicePixelRatio(ratio);
+  scaled.fill(Qt::transparent);
+  {
+    QPainter p(&scaled);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(QRectF(phase / ratio, QSizeF(logical)), source, QRectF(source.rect()));
+  }
+  scaled_.push_back(Scaled{logical, ratio, phase, std::move(scaled)});
+  return scaled_.back().pixels;
+}
+
 PictureHandle acquirePicture(std::string_view key) {
   auto& pictures = held();
   std::erase_if(pictures, [](const auto& entry) { return entry.second.expired(); });
@@ -88,21 +113,42 @@ PictureHandle acquirePicture(std::string_view key) {
   return picture;
 }
 
-void drawUnscaled(QPainter& p, QPoint at, SharedPicture& picture) {
+namespace {
+
+// A picture scaled to the device's pixels, copied pixel for pixel to cover
+// `target`, which may start within a device pixel at a fractional ratio.
+void drawDevicePixels(QPainter& p, const QRect& target, SharedPicture& picture) {
   const qreal ratio = ratioOf(p);
-  const QPixmap& source = picture.forRatio(ratio);
-  // Pixel for pixel where the source matches the screen; smooth elsewhere (1.25, 1.5, 3).
-  const bool exact = qFuzzyCompare(ratio, source.devicePixelRatio());
+  const QPointF corner = p.deviceTransform().map(QPointF(target.topLeft()));
+  const QPointF start(std::floor(corner.x() + 1e-6), std::floor(corner.y() + 1e-6));
+  QPointF phase = corner - start;
+  if (phase.manhattanLength() < 1e-6) phase = {};
+  const QPixmap& pixels = picture.scaledFor(target.size(), ratio, phase);
   const bool smooth = p.testRenderHint(QPainter::SmoothPixmapTransform);
-  p.setRenderHint(QPainter::SmoothPixmapTransform, !exact);
-  p.drawPixmap(at, source);
+  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  p.drawPixmap(QPointF(target.topLeft()) - phase / ratio, pixels);
   p.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }
 
+}  // namespace
+
+void drawUnscaled(QPainter& p, QPoint at, SharedPicture& picture) {
+  const qreal ratio = ratioOf(p);
+  const QPixmap& source = picture.forRatio(ratio);
+  // Pixel for pixel where the source matches the screen; scaled smoothly
+  // once elsewhere (1.25, 1.5, 3).
+  if (qFuzzyCompare(ratio, source.devicePixelRatio())) {
+    const bool smooth = p.testRenderHint(QPainter::SmoothPixmapTransform);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.drawPixmap(at, source);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+  } else {
+    drawDevicePixels(p, QRect(at, source.deviceIndependentSize().toSize()), picture);
+  }
+}
+
 void drawStretched(QPainter& p, const QRect& target, SharedPicture& picture) {
-  const QPixmap& source = picture.forRatio(ratioOf(p));
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
-  p.drawPixmap(target, source);
+  drawDevicePixels(p, target, picture);
 }
 
 std::vector<std::string> decodedPictures() {

@@ -31,10 +31,25 @@ class SharedPicture {
   // The size the layouts give it, in logical pixels.
   QSize size();
   bool decoded(int scale) const { return scale == 1 ? !one_.isNull() : !two_.isNull(); }
+  // The source scaled once to cover `logical` in whole device pixels at this
+  // ratio, smoothly; the source itself where it covers it already. Drawn
+  // pixel for pixel, a repaint of any part of it puts back the same pixels
+  // as a repaint of the whole, where a smooth scale through a clip would
+  // sample differently at the clip's edges.
+  // `phase` is where the picture's corner falls within a device pixel (0 to
+  // 1 on each axis): the copy starts that far in, as a paint there would.
+  const QPixmap& scaledFor(QSize logical, qreal ratio, QPointF phase = {});
 
  private:
   std::string key_;
   QPixmap one_, two_;
+  struct Scaled {
+    QSize logical;
+    qreal ratio;
+    QPointF phase;
+    QPixmap pixels;
+  };
+  std::vector<Scaled> scaled_;  // the sizes and places it is shown at
 };
 
 using PictureHandle = std::shared_ptr<SharedPicture>;

@@ -13,6 +13,7 @@
 #include "ui/qt/accessibility.h"
 #include "ui/qt/fixed_size.h"
 #include "ui/qt/look.h"
+#include "ui/qt/modal_keys.h"
 #include "ui/qt/pictures.h"
 #include "ui/qt/system.h"
 
@@ -46,6 +47,7 @@ ScreenWindow::ScreenWindow(const Screen& screen, Runtime& rt, const AccessibleNa
   setFont(toQFont(w.font));
   fixWindowSize(*this, QSize(px(w.clientWidth), px(screen.outerHeight() - kNonClientHeightTwips)));
   new KeepFixedSize(*this);
+  new ModalKeys(*this);
   build(screen, {}, this);
   // The keyboard groups lie over every control, to draw their cursors there.
   for (const KeyboardGroup& group : layout_.keyboardGroups) {
