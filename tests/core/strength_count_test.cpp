@@ -1,0 +1,52 @@
+// The texts that tell a player how many strengths the computer offers
+// (README, manual page, software-centre description, the ladder's notes)
+// name as many as the strengths table has rows.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cctype>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "ai/strengths.h"
+
+namespace zorvane::ai {
+namespace {
+
+std::string sourceFile(const std::string& path) {
+  std::ifstream in(std::string(ZORVANE_SOURCE_DIR) + "/" + path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(StrengthCount, EveryTextNamesAsManyStrengthsAsTheTableHas) {
+  constexpr std::array<const char*, 11> kWords = {"no",  "one",   "two",   "three", "four", "five",
+                                                  "six", "seven", "eight", "nine",  "ten"};
+  ASSERT_LT(kStrengths.size(), kWords.size());
+  const std::string expected = kWords[kStrengths.size()];
+  const std::regex counted(R"((\w+) strengths)", std::regex::icase);
+  for (const char* path : {"README.md", "packaging/zorvane.6", "packaging/org.zorvane.Zorvane.metainfo.xml",
+                           "docs/strengths.md"}) {
+    SCOPED_TRACE(path);
+    const std::string text = sourceFile(path);
+    ASSERT_FALSE(text.empty()) << "not found";
+    int named = 0;
+    for (std::sregex_iterator it(text.begin(), text.end(), counted), end; it != end; ++it) {
+      std::string word = (*it)[1];
+      for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      for (const char* number : kWords) {
+        if (word == number) {
+          EXPECT_EQ(word, expected) << (*it)[0];
+          ++named;
+        }
+      }
+    }
+    EXPECT_GT(named, 0) << "names no number of strengths";
+  }
+}
+
+}  // namespace
+}  // namespace zorvane::ai
