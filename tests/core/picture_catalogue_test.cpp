@@ -6,24 +6,18 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <tuple>
 
 #include "app/picture_words.h"
+#include "tests/core/source_file.h"
 
 namespace zorvane::ui {
 namespace {
 
-std::string sourceFile(const std::string& path) {
-  std::ifstream in(std::string(ZORVANE_SOURCE_DIR) + "/" + path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testing_source::sourceFile;
 
 using Row = std::tuple<std::string, std::string, int, int>;  // key, format, width, height
 

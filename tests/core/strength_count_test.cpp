@@ -5,22 +5,16 @@
 
 #include <array>
 #include <cctype>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 
 #include "ai/strengths.h"
+#include "tests/core/source_file.h"
 
 namespace zorvane::ai {
 namespace {
 
-std::string sourceFile(const std::string& path) {
-  std::ifstream in(std::string(ZORVANE_SOURCE_DIR) + "/" + path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testing_source::sourceFile;
 
 TEST(StrengthCount, EveryTextNamesAsManyStrengthsAsTheTableHas) {
   constexpr std::array<const char*, 11> kWords = {"no",  "one",   "two",   "three", "four", "five",
