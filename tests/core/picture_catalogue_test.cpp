@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
+#include <cctype>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "app/picture_words.h"
 #include "tests/core/source_file.h"
@@ -45,16 +48,33 @@ TEST(PictureCatalogue, KeysAreDistinctAndEveryRowIsComplete) {
   EXPECT_EQ(app::pictureWords(""), "");
 }
 
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
 // Its CATALOGUE rows: "key": ("format", width, height, drawing), icons with None for the size.
 TEST(PictureCatalogue, TheGeneratorDrawsExactlyTheListedPictures) {
   const std::string script = sourceFile("assets/generate.py");
   ASSERT_FALSE(script.empty()) << "assets/generate.py not found";
-  const std::regex row(R"re(\n    "(\w+)": \("(\w+)", (\w+), (\w+),)re");
   std::set<Row> drawn;
   int rows = 0;
-  for (std::sregex_iterator it(script.begin(), script.end(), row), end; it != end; ++it, ++rows) {
-    const auto size = [](const std::string& s) { return s == "None" ? 0 : std::stoi(s); };
-    drawn.insert({(*it)[1], (*it)[2], size((*it)[3]), size((*it)[4])});
+  for (const std::string& line : linesOf(script)) {
+    const std::string opening = "    \"";
+    const std::size_t keyEnd = line.find("\": (\"");
+    if (!line.starts_with(opening) || keyEnd == std::string::npos) continue;
+    std::istringstream fields(line.substr(keyEnd + 5));
+    std::string format, width, height;
+    std::getline(fields, format, '"');
+    fields.ignore(2);  // ", "
+    std::getline(fields, width, ',');
+    fields.ignore(1);
+    std::getline(fields, height, ',');
+    const auto size = [](const std::string& v) { return v == "None" ? 0 : std::stoi(v); };
+    drawn.insert({line.substr(opening.size(), keyEnd - opening.size()), format, size(width), size(height)});
+    ++rows;
   }
   EXPECT_EQ(rows, static_cast<int>(kPictureCatalogue.size()));
   EXPECT_EQ(drawn, catalogueRows());
@@ -64,10 +84,20 @@ TEST(PictureCatalogue, TheGeneratorDrawsExactlyTheListedPictures) {
 TEST(PictureCatalogue, TheContactSheetShowsEveryListedPicture) {
   const std::string script = sourceFile("assets/contact_sheet.sh");
   ASSERT_FALSE(script.empty()) << "assets/contact_sheet.sh not found";
-  const std::regex line(R"re(\n(\w+) \d+x\d+(?=\n))re");
   std::set<std::string> shown, listed;
-  for (std::sregex_iterator it(script.begin(), script.end(), line), end; it != end; ++it)
-    shown.insert((*it)[1]);
+  for (const std::string& line : linesOf(script)) {
+    const std::size_t space = line.find(' ');
+    if (space == std::string::npos || space == 0) continue;
+    const std::string key = line.substr(0, space), size = line.substr(space + 1);
+    const auto isKeyChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    const std::size_t x = size.find('x');
+    if (std::all_of(key.begin(), key.end(), isKeyChar) && x != std::string::npos && x > 0 &&
+        x + 1 < size.size() && std::all_of(size.begin(), size.end(), [](char c) {
+          return c == 'x' || std::isdigit(static_cast<unsigned char>(c));
+        })) {
+      shown.insert(key);
+    }
+  }
   for (const CataloguePicture& p : kPictureCatalogue) listed.insert(std::string(p.key));
   EXPECT_EQ(shown, listed);
 }

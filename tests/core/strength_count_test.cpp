@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cctype>
-#include <regex>
 #include <string>
 
 #include "ai/strengths.h"
@@ -21,19 +20,22 @@ TEST(StrengthCount, EveryTextNamesAsManyStrengthsAsTheTableHas) {
                                                   "six", "seven", "eight", "nine",  "ten"};
   ASSERT_LT(kStrengths.size(), kWords.size());
   const std::string expected = kWords[kStrengths.size()];
-  const std::regex counted(R"((\w+) strengths)", std::regex::icase);
   for (const char* path : {"README.md", "packaging/zorvane.6", "packaging/org.zorvane.Zorvane.metainfo.xml",
                            "docs/strengths.md"}) {
     SCOPED_TRACE(path);
     const std::string text = sourceFile(path);
     ASSERT_FALSE(text.empty()) << "not found";
     int named = 0;
-    for (std::sregex_iterator it(text.begin(), text.end(), counted), end; it != end; ++it) {
-      std::string word = (*it)[1];
+    // The word before each " strengths", e.g. "four" in "one of four strengths".
+    for (std::size_t at = text.find(" strengths"); at != std::string::npos;
+         at = text.find(" strengths", at + 1)) {
+      std::size_t start = at;
+      while (start > 0 && std::isalpha(static_cast<unsigned char>(text[start - 1]))) --start;
+      std::string word = text.substr(start, at - start);
       for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
       for (const char* number : kWords) {
         if (word == number) {
-          EXPECT_EQ(word, expected) << (*it)[0];
+          EXPECT_EQ(word, expected) << text.substr(start, at + 10 - start);
           ++named;
         }
       }
