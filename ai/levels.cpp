@@ -38,22 +38,49 @@ int losingReplies(Position position, Move move) {
   }));
 }
 
-MoveList candidateMoves(Level level, Position position) {
-  const MoveList moves = legalMoves(position);
-  switch (level) {
-    case Level::Perfect:
-      return highestScoring(bestMoves(position), [&](Move m) { return losingReplies(position, m); });
-    case Level::Hard: return movesWithin(position, kHardHorizon);
-    case Level::Easy:
-    case Level::Normal: break;
-  }
+namespace {
 
+MoveList lineElseAny(Position position) {
+  const MoveList moves = legalMoves(position);
+  const MoveList wins = filtered(moves, [&](Move m) { return isWinningMove(position, m); });
+  return wins.empty() ? moves : wins;
+}
+
+MoveList lineElseSafe(Position position) {
+  const MoveList moves = legalMoves(position);
   const MoveList wins = filtered(moves, [&](Move m) { return isWinningMove(position, m); });
   if (!wins.empty()) return wins;
-  if (level == Level::Easy) return moves;
-
   const MoveList safe = filtered(moves, [&](Move m) { return !canWinAtOnce(play(position, m)); });
   return safe.empty() ? moves : safe;
+}
+
+// The strength's rule, seeing `horizon` plies where its rule has a horizon.
+MoveList byRule(const Strength& s, Position position, int horizon) {
+  MoveList moves;
+  switch (s.rule) {
+    case Rule::LineElseAny: moves = lineElseAny(position); break;
+    case Rule::LineElseSafe: moves = lineElseSafe(position); break;
+    case Rule::Horizon: moves = movesWithin(position, horizon); break;
+    case Rule::Solved: moves = bestMoves(position); break;
+  }
+  switch (s.tieBreak) {
+    case TieBreak::Any: return moves;
+    case TieBreak::MostTraps:
+      return highestScoring(moves, [&](Move m) { return losingReplies(position, m); });
+  }
+  return moves;
+}
+
+}  // namespace
+
+MoveList candidateMoves(Level level, Position position) {
+  const Strength& s = strength(level);
+  return byRule(s, position, s.horizon);
+}
+
+MoveList overlookedMoves(Level level, Position position) {
+  const Strength& s = strength(level);
+  return byRule(s, position, s.overlookOdds > 0 ? s.horizon - 1 : s.horizon);
 }
 
 }  // namespace zorvane::ai

@@ -15,9 +15,11 @@ Move Opponent::choose(Level level, CellMask computer, CellMask player) {
     throw std::invalid_argument("each side needs three pieces on distinct cells");
   }
   const Position position{computer, player};
-  const bool overlooks = level == Level::Hard && random_.below(kHardOverlookOdds) == 0;
-  const MoveList moves =
-      overlooks ? movesWithin(position, kHardHorizon - 1) : candidateMoves(level, position);
+  // Only a strength that can overlook draws for it, so the others' choices
+  // stay as the seed gives them.
+  const int odds = strength(level).overlookOdds;
+  const bool overlooks = odds > 0 && random_.below(static_cast<std::uint64_t>(odds)) == 0;
+  const MoveList moves = overlooks ? overlookedMoves(level, position) : candidateMoves(level, position);
   if (moves.empty()) throw std::invalid_argument("the computer has no legal move");
   return moves.moves[random_.below(static_cast<std::uint64_t>(moves.size))];
 }

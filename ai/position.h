@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace zorvane::ai {
 
@@ -14,6 +15,15 @@ constexpr CellMask kBoardMask = 0x1FF;
 
 constexpr CellMask cellBit(int cell) {
   return static_cast<CellMask>(1u << (cell - 1));
+}
+
+// The cells of a mask, in increasing order.
+inline std::vector<int> cellsOf(CellMask mask) {
+  std::vector<int> cells;
+  for (int cell = 1; cell <= 9; ++cell) {
+    if (mask & cellBit(cell)) cells.push_back(cell);
+  }
+  return cells;
 }
 
 struct Move {

@@ -7,6 +7,7 @@
 #include "app/picture_words.h"
 #include "screens/match_narration.h"
 #include "screens/match_words.h"
+#include "ui/cell_controls.h"
 #include "ui/hit_test.h"
 
 namespace zorvane::app {
@@ -189,10 +190,7 @@ bool isDecoration(const Screen& s, const Control& c) {
   // A window's backdrop painted as an image says nothing of the game.
   if (c.kind() == ControlKind::Image && c.picture().key().starts_with("back_")) return true;
   const std::string_view name = c.name();
-  const bool cellControl = name.size() == 2 &&
-                           std::string_view("magz").find(name[0]) != std::string_view::npos &&
-                           name[1] >= '1' && name[1] <= '9';
-  return (isMatch(s.id()) && cellControl) || partOfGroup(s, name);
+  return (isMatch(s.id()) && ui::isCellControl(name)) || partOfGroup(s, name);
 }
 
 std::string windowName(const Screen& s) {

@@ -2,11 +2,13 @@
 // at each strength over the positions of real games.
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <vector>
 
 #include "ai/opening.h"
 #include "ai/opponent.h"
 #include "ai/solved_game.h"
+#include "ai/strengths.h"
 
 namespace {
 
@@ -47,11 +49,18 @@ void BM_Move(benchmark::State& state, Level level) {
     benchmark::DoNotOptimize(opponent.choose(level, p.toMove, p.waiting));
   }
 }
-BENCHMARK_CAPTURE(BM_Move, Easy, Level::Easy)->Unit(benchmark::kNanosecond);
-BENCHMARK_CAPTURE(BM_Move, Normal, Level::Normal)->Unit(benchmark::kNanosecond);
-BENCHMARK_CAPTURE(BM_Move, Hard, Level::Hard)->Unit(benchmark::kNanosecond);
-BENCHMARK_CAPTURE(BM_Move, Perfect, Level::Perfect)->Unit(benchmark::kNanosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// BM_Move/<name> for every strength, as bench/run reads them.
+int main(int argc, char** argv) {
+  for (const Strength& s : kStrengths) {
+    benchmark::RegisterBenchmark(("BM_Move/" + std::string(s.name)).c_str(), BM_Move, s.level)
+        ->Unit(benchmark::kNanosecond);
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

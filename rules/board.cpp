@@ -1,11 +1,11 @@
 #include "rules/board.h"
 
+#include "ui/cell_controls.h"
+
 namespace zorvane::rules {
 
 std::string cellControl(char family, int cell) {
-  std::string name(1, family);
-  name += static_cast<char>('0' + cell);  // cells are 1..9
-  return name;
+  return std::string(ui::cellControlName(family, cell));
 }
 
 ui::ControlRef Board::piece(Side side, int cell) const {

@@ -1,10 +1,13 @@
 #include "screens/computer_match.h"
 
 #include <memory>
+#include <string>
 
 #include "ai/hint.h"
 #include "ai/levels.h"
+#include "ai/opening.h"
 #include "ai/opponent.h"
+#include "ai/strengths.h"
 #include "rules/rule_steps.h"
 #include "screens/match_history.h"
 #include "screens/match_narration.h"
@@ -21,9 +24,6 @@ using ui::ScreenId;
 namespace {
 
 constexpr ScreenId kScreen = ScreenId::game;
-// From this opening neither side can force a win.
-constexpr int kPlayerOpening[] = {2, 3, 4};
-constexpr int kComputerOpening[] = {1, 6, 8};
 
 ui::ControlRef at(Runtime& rt, const char* name) {
   return rt.ctl(kScreen, name);
@@ -38,11 +38,15 @@ void giveTurn(Runtime& rt, Side side) {
   at(rt, "Image13").setVisible(side == Side::Two);
 }
 
+// The strength whose option is set; the one the match opens with if none is.
 ai::Level chosenLevel(Runtime& rt) {
-  if (at(rt, "levelEasy").value() == 1) return ai::Level::Easy;
-  if (at(rt, "levelHard").value() == 1) return ai::Level::Hard;
-  if (at(rt, "levelPerfect").value() == 1) return ai::Level::Perfect;
-  return ai::Level::Normal;
+  for (const ai::Strength& s : ai::kStrengths) {
+    if (rt.ctl(kScreen, std::string(s.control)).value() == 1) return s.level;
+  }
+  for (const ai::Strength& s : ai::kStrengths) {
+    if (s.chosenAtStart) return s.level;
+  }
+  return ai::kStrengths[0].level;
 }
 
 // The match beside its controls: the computer, its choice waiting out the
@@ -170,8 +174,8 @@ void newComputerGame(Runtime& rt) {
     board.piece(Side::One, n).setVisible(false);
     board.piece(Side::Two, n).setVisible(false);
   }
-  for (int n : kPlayerOpening) board.piece(Side::One, n).setVisible(true);
-  for (int n : kComputerOpening) board.piece(Side::Two, n).setVisible(true);
+  for (int n : ai::cellsOf(ai::kPlayerStart)) board.piece(Side::One, n).setVisible(true);
+  for (int n : ai::cellsOf(ai::kComputerStart)) board.piece(Side::Two, n).setVisible(true);
   giveTurn(rt, Side::One);
 }
 

@@ -7,11 +7,12 @@
 #include <cstdint>
 
 #include "ui/behaviour.h"
+#include "ui/layouts/screen_layouts.h"
 
 namespace zorvane::screens {
 
-// The computer's pause before its move, in milliseconds.
-inline constexpr int kComputerPauseMs = 500;
+// The computer's pause before its move, in milliseconds (its timer's interval).
+using ui::layouts::kComputerPauseMs;
 
 // The opening position again, the player to move; scores stay.
 void newComputerGame(ui::Runtime& rt);

@@ -147,6 +147,12 @@ struct ScreenLayout {
 // The keyboard group of that name, or nullptr.
 const KeyboardGroup* keyboardGroup(const ScreenLayout& layout, std::string_view name);
 
+// Enter presses a screen's default button, Esc its cancel button: the name
+// of the command button the key presses there, empty where it has none.
+// (Enter on a focused button presses that button first; the adapter knows the focus.)
+enum class DialogKey { Enter, Esc };
+std::string_view buttonForKey(const ScreenLayout& layout, DialogKey key);
+
 // Outer window heights are given with this non-client height added to the client area.
 constexpr int kNonClientHeightTwips = 495;
 constexpr int kTwipsPerPixel = 15;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "ai/levels.h"
 #include "ai/opening.h"
 #include "ai/opponent.h"
+#include "ai/strengths.h"
 #include "bench/ladder/draw_search.h"
 #include "bench/ladder/player_models.h"
 
@@ -85,8 +87,9 @@ Tally playMany(PlayerModel model, const Computer& computer, std::uint64_t seed) 
 }  // namespace
 
 int main() {
-  const Computer strengths[] = {
-      {"Easy", Level::Easy}, {"Normal", Level::Normal}, {"Hard", Level::Hard}, {"Perfect", Level::Perfect}};
+  std::vector<Computer> strengths;
+  for (const ai::Strength& s : ai::kStrengths) strengths.push_back({s.name.data(), s.level});
+  const auto at = [](Level level) { return static_cast<std::size_t>(level); };  // rows are in level order
   const PlayerModel models[] = {PlayerModel::Random, PlayerModel::Greedy, PlayerModel::Blocker,
                                 PlayerModel::Lookahead, PlayerModel::Perfect};
 
@@ -97,11 +100,12 @@ int main() {
   std::printf("| player model | computer | player wins | computer wins | draws | median plies |\n");
   std::printf("|---|---|---|---|---|---|\n");
   std::uint64_t seed = 1;
-  double won[5][4] = {};  // the player's win rate by model and strength
-  double drawn[5][4] = {};
-  for (int mi = 0; mi < 5; ++mi) {
+  // The player's win and draw rates by model and strength.
+  std::vector<std::vector<double>> won(std::size(models), std::vector<double>(strengths.size()));
+  std::vector<std::vector<double>> drawn = won;
+  for (std::size_t mi = 0; mi < std::size(models); ++mi) {
     const PlayerModel model = models[mi];
-    for (int si = 0; si < 4; ++si) {
+    for (std::size_t si = 0; si < strengths.size(); ++si) {
       const Computer& c = strengths[si];
       Tally t = playMany(model, c, seed++);
       won[mi][si] = t.percent(t.player);
@@ -116,19 +120,28 @@ int main() {
   const auto target = [](bool holds, const std::string& what) {
     std::printf("- %s: %s\n", holds ? "holds" : "MISSED", what.c_str());
   };
-  for (int mi = 0; mi < 5; ++mi) {
-    const bool falling = won[mi][0] > won[mi][1] && won[mi][1] > won[mi][2] && won[mi][2] > won[mi][3];
-    target(falling, std::string(bench::nameOf(models[mi])) + " wins fall strictly from Easy to Perfect");
+  const std::string weakest(strengths.front().name), strongest(strengths.back().name);
+  for (std::size_t mi = 0; mi < std::size(models); ++mi) {
+    bool falling = true;
+    for (std::size_t si = 1; si < strengths.size(); ++si) falling = falling && won[mi][si - 1] > won[mi][si];
+    target(falling, std::string(bench::nameOf(models[mi])) + " wins fall strictly from " + weakest + " to " +
+                        strongest);
   }
+  const std::size_t perfectModel = 4, blocker = 2;
   bool perfectNeverLoses = true;
-  for (int mi = 0; mi < 5; ++mi) perfectNeverLoses = perfectNeverLoses && won[mi][3] == 0;
+  for (std::size_t mi = 0; mi < std::size(models); ++mi) {
+    perfectNeverLoses = perfectNeverLoses && won[mi][at(Level::Perfect)] == 0;
+  }
   target(perfectNeverLoses, "Perfect loses no game to any model");
-  target(won[4][0] == 100, "the Perfect model wins every game against Easy");
-  target(won[4][1] == 100, std::string("the Perfect model wins every game against Normal") +
-                               (won[4][1] < 100 ? " (out of any player's reach: see below)" : ""));
-  target(won[4][2] >= 10 && won[4][2] <= 90, "the Perfect model wins 10 % to 90 % against Hard");
-  target(won[2][0] >= 60, "Blocker wins at least 60 % against Easy");
-  target(won[2][2] <= 25, "Blocker wins at most 25 % against Hard");
+  const std::vector<double>& byPerfect = won[perfectModel];
+  target(byPerfect[at(Level::Easy)] == 100, "the Perfect model wins every game against Easy");
+  target(byPerfect[at(Level::Normal)] == 100,
+         std::string("the Perfect model wins every game against Normal") +
+             (byPerfect[at(Level::Normal)] < 100 ? " (out of any player's reach: see below)" : ""));
+  target(byPerfect[at(Level::Hard)] >= 10 && byPerfect[at(Level::Hard)] <= 90,
+         "the Perfect model wins 10 % to 90 % against Hard");
+  target(won[blocker][at(Level::Easy)] >= 60, "Blocker wins at least 60 % against Easy");
+  target(won[blocker][at(Level::Hard)] <= 25, "Blocker wins at most 25 % against Hard");
 
   std::printf(
       "\nAgainst Perfect, its preference for traps beside a uniform choice among the best moves:\n\n");
@@ -162,10 +175,10 @@ int main() {
   bench::DrawSearch search(kSmallestLine);
   const double least =
       search.drawChance(ai::GameRecord(ai::Placement{ai::kPlayerStart, ai::kComputerStart, true}));
-  Tally leastDraws = playMany(PlayerModel::LeastDraws, strengths[1], 2000 + seed++);
+  Tally leastDraws = playMany(PlayerModel::LeastDraws, strengths[at(Level::Normal)], 2000 + seed++);
   std::printf("\nAgainst Normal, the fewest draws a player who keeps to the best moves can get:\n\n");
   std::printf("| player | draws |\n|---|---|\n");
-  std::printf("| Perfect model | %.2f %% |\n", drawn[4][1]);
+  std::printf("| Perfect model | %.2f %% |\n", drawn[perfectModel][at(Level::Normal)]);
   std::printf("| %s | %.2f %% |\n", std::string(bench::nameOf(PlayerModel::LeastDraws)).c_str(),
               leastDraws.percent(leastDraws.draws));
   std::printf("| any player, at the least | %.3f %% |\n", 100 * least);

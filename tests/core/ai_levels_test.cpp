@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "ai/levels.h"
@@ -160,6 +161,7 @@ TEST(AiLevels, PerfectPrefersTheBestMovesThatSetTheMostTraps) {
 TEST(AiLevels, HardKeepsEveryPromiseOfItsHorizonAndNoMore) {
   const SolvedGame& game = solvedGame();
   int weakerThanPerfect = 0;
+  const int kHardHorizon = strength(Level::Hard).horizon;
   for (int horizon : {kHardHorizon, kHardHorizon - 1}) {
     for (Position p : placementsWithAMove()) {
       SCOPED_TRACE(testing::Message()
@@ -186,6 +188,35 @@ TEST(AiLevels, HardKeepsEveryPromiseOfItsHorizonAndNoMore) {
     }
   }
   EXPECT_GT(weakerThanPerfect, 0) << "Hard plays as Perfect everywhere";
+}
+
+// Each strength's candidates are its row's rule: the ones above for the
+// horizon and the solved game, narrowed by the row's tie-break; a strength
+// that overlooks sees one ply less then, and one that never does plays as always.
+TEST(AiLevels, EachStrengthPlaysByItsRowOfTheTable) {
+  for (const Strength& row : kStrengths) {
+    SCOPED_TRACE(std::string(row.name));
+    for (Position p : placementsWithAMove()) {
+      const MoveList candidates = candidateMoves(row.level, p);
+      const MoveList overlooked = overlookedMoves(row.level, p);
+      if (row.rule == Rule::Horizon) {
+        const MoveList within = movesWithin(p, row.horizon);
+        ASSERT_TRUE(std::all_of(candidates.begin(), candidates.end(), [&](Move m) {
+          return std::find(within.begin(), within.end(), m) != within.end();
+        }));
+      }
+      if (row.overlookOdds == 0) {
+        ASSERT_TRUE(std::equal(candidates.begin(), candidates.end(), overlooked.begin(), overlooked.end()));
+      } else if (row.tieBreak == TieBreak::Any) {
+        const MoveList shorter = movesWithin(p, row.horizon - 1);
+        ASSERT_TRUE(std::equal(shorter.begin(), shorter.end(), overlooked.begin(), overlooked.end()));
+      }
+      if (row.tieBreak == TieBreak::MostTraps && candidates.size > 0) {
+        const int traps = losingReplies(p, candidates.moves[0]);
+        for (Move m : candidates) ASSERT_EQ(losingReplies(p, m), traps);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -14,7 +14,15 @@
 namespace zorvane::ai {
 namespace {
 
-constexpr Level kLevels[] = {Level::Easy, Level::Normal, Level::Perfect};
+// The strengths that never overlook: each of their choices is a candidate.
+std::vector<Level> neverOverlooking() {
+  std::vector<Level> levels;
+  for (const Strength& s : kStrengths) {
+    if (s.overlookOdds == 0) levels.push_back(s.level);
+  }
+  return levels;
+}
+const std::vector<Level> kLevels = neverOverlooking();
 
 bool contains(const MoveList& list, Move move) {
   return std::find(list.begin(), list.end(), move) != list.end();
@@ -27,9 +35,12 @@ TEST(AiOpponent, ChoosesACandidateOfItsLevelInEveryPosition) {
       const auto computer = static_cast<CellMask>(a);
       const auto player = static_cast<CellMask>(b);
       if (!isValidPlacement(computer, player) || !hasMove(computer, player)) continue;
-      for (Level level : kLevels) {
+      for (const Strength& s : kStrengths) {
+        const Level level = s.level;
         const Move m = opponent.choose(level, computer, player);
-        ASSERT_TRUE(contains(candidateMoves(level, Position{computer, player}), m))
+        const Position p{computer, player};
+        ASSERT_TRUE(contains(candidateMoves(level, p), m) ||
+                    (s.overlookOdds > 0 && contains(overlookedMoves(level, p), m)))
             << "level " << static_cast<int>(level) << " computer " << computer << " player " << player;
       }
     }

@@ -17,6 +17,7 @@
 #include "ai/opening.h"
 #include "ai/position.h"
 #include "ai/solved_game.h"
+#include "ai/strengths.h"
 #include "app/game_behaviours.h"
 #include "rules/board.h"
 #include "screens/computer_match.h"
@@ -45,25 +46,20 @@ inline std::string moveText(ai::Move m) {
   return std::to_string(m.from) + ">" + std::to_string(m.to);
 }
 
-inline const char* levelButton(ai::Level level) {
-  switch (level) {
-    case ai::Level::Easy: return "levelEasy";
-    case ai::Level::Normal: return "levelNormal";
-    case ai::Level::Hard: return "levelHard";
-    case ai::Level::Perfect: return "levelPerfect";
-  }
-  return "";
+// The option button that chooses the strength.
+inline std::string levelButton(ai::Level level) {
+  return std::string(ai::strength(level).control);
 }
 
 inline bool contains(const ai::MoveList& moves, ai::Move m) {
   return std::find(moves.begin(), moves.end(), m) != moves.end();
 }
 
-// Every move the strength may make: Hard also what it makes when it
-// overlooks the last ply of its horizon.
+// Every move the strength may make: a strength that overlooks (Hard) also
+// what it makes when it overlooks the last ply of its horizon.
 inline bool mayChoose(ai::Level level, ai::Position p, ai::Move m) {
   if (contains(ai::candidateMoves(level, p), m)) return true;
-  return level == ai::Level::Hard && contains(ai::movesWithin(p, ai::kHardHorizon - 1), m);
+  return ai::strength(level).overlookOdds > 0 && contains(ai::overlookedMoves(level, p), m);
 }
 
 // The player's best move by the solved game: quick wins, then draws.

@@ -1,6 +1,6 @@
 // The match against the computer `game` played through its controls: the
 // player's turn, the computer's visible pause, ignored clicks, markers, the
-// three strengths, wins with their announcement, new games, scores, closing.
+// strengths, wins with their announcement, new games, scores, closing.
 #include "screens/computer_match.h"
 
 #include <gtest/gtest.h>
@@ -252,6 +252,12 @@ void PrintTo(LevelCase c, std::ostream* os) {
   *os << levelButton(c.level);
 }
 
+std::vector<LevelCase> everyStrength() {
+  std::vector<LevelCase> cases;
+  for (const ai::Strength& s : ai::kStrengths) cases.push_back({s.level});
+  return cases;
+}
+
 class Strength : public ::testing::TestWithParam<LevelCase> {};
 
 TEST_P(Strength, TheChosenStrengthPicksTheComputersMoves) {
@@ -264,7 +270,7 @@ TEST_P(Strength, TheChosenStrengthPicksTheComputersMoves) {
     m.move(kProbe);
     const ai::Move made = m.awaitComputer();
     EXPECT_TRUE(mayChoose(level, reply, made)) << moveText(made);
-    if (level != ai::Level::Perfect) {
+    if (level != ai::kStrengths.back().level) {
       const auto stronger = static_cast<ai::Level>(static_cast<int>(level) + 1);
       belowNext = belowNext || !mayChoose(stronger, reply, made);
     }
@@ -277,9 +283,7 @@ TEST_P(Strength, TheChosenStrengthPicksTheComputersMoves) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(ComputerMatch, Strength,
-                         ::testing::Values(LevelCase{ai::Level::Easy}, LevelCase{ai::Level::Normal},
-                                           LevelCase{ai::Level::Hard}, LevelCase{ai::Level::Perfect}),
+INSTANTIATE_TEST_SUITE_P(ComputerMatch, Strength, ::testing::ValuesIn(everyStrength()),
                          [](const auto& info) { return std::string(levelButton(info.param.level)); });
 
 // The computer chooses at once: a change during the pause leaves the shown
@@ -527,8 +531,8 @@ TEST_F(ComputerMatch, TheNewControlsCoverNoOtherControlAndAreInTheTabOrder) {
   EXPECT_TRUE(inTabOrder("hint"));
   EXPECT_TRUE(inTabOrder("undo"));
   const ui::Rect group = ui::absoluteRect(screen, screen.control("levels").definition());
-  for (ai::Level level : {ai::Level::Easy, ai::Level::Normal, ai::Level::Hard, ai::Level::Perfect}) {
-    const std::string button = levelButton(level);
+  for (const ai::Strength& row : ai::kStrengths) {
+    const std::string button = levelButton(row.level);
     SCOPED_TRACE(button);
     EXPECT_TRUE(m.shows(button));
     EXPECT_EQ(screen.control(button).definition().container, "levels");
@@ -536,9 +540,10 @@ TEST_F(ComputerMatch, TheNewControlsCoverNoOtherControlAndAreInTheTabOrder) {
     const ui::Rect r = ui::absoluteRect(screen, screen.control(button).definition());
     EXPECT_TRUE(r.left >= group.left && r.top >= group.top && r.left + r.width <= group.left + group.width &&
                 r.top + r.height <= group.top + group.height);
-    for (ai::Level next : {ai::Level::Easy, ai::Level::Normal, ai::Level::Hard, ai::Level::Perfect}) {
-      if (next == level) continue;
-      EXPECT_FALSE(overlaps(r, ui::absoluteRect(screen, screen.control(levelButton(next)).definition())));
+    for (const ai::Strength& next : ai::kStrengths) {
+      if (next.level == row.level) continue;
+      EXPECT_FALSE(
+          overlaps(r, ui::absoluteRect(screen, screen.control(levelButton(next.level)).definition())));
     }
   }
 }

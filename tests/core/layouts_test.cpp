@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ui/layout.h"
+#include "ui/picture_catalogue.h"
 #include "ui/screen_id.h"
 
 namespace zorvane::ui {
@@ -85,7 +86,7 @@ bool isDrawn(ControlKind k) {
   return !isWindowed(k) && k != ControlKind::Timer;
 }
 
-// The 31 asset keys of the picture catalogue with the number of
+// The asset keys of the picture catalogue (ui/picture_catalogue.h) with the number of
 // places that show each (94 in all): icon_main on 5 windows, piece_beetle on
 // 22 controls, piece_ladybird on 19, cell_point on 18, turn_arrow on 4, every
 // other picture once.
@@ -213,7 +214,7 @@ TEST_P(EveryScreen, TabOrderAndFocusNameFocusableVisibleControls) {
 
 TEST_P(EveryScreen, AssetKeysAreFromTheCatalogue) {
   for (std::string_view key : assetKeysOf(layout())) {
-    EXPECT_TRUE(catalogue().contains(key)) << "unknown asset key " << key;
+    EXPECT_NE(ui::cataloguePicture(key), nullptr) << "unknown asset key " << key;
   }
 }
 
@@ -228,6 +229,38 @@ TEST_P(EveryScreen, DefaultAndCancelRolesAreOnAtMostOneButtonEach) {
   }
   EXPECT_LE(defaults, 1);
   EXPECT_LE(cancels, 1);
+}
+
+// The one rule that the headless driver and the Qt adapter both follow:
+// which command button Enter and Esc press on each screen.
+TEST(KeysOnButtons, EnterAndEscPressTheseButtonsOnEveryScreen) {
+  struct Case {
+    ScreenId screen;
+    std::string_view enter, esc;
+  };
+  const Case cases[] = {
+      {ScreenId::logo, "", ""},
+      {ScreenId::Welcome, "Command1", "Command2"},
+      {ScreenId::player, "", ""},
+      {ScreenId::game, "", ""},
+      {ScreenId::game1, "", ""},
+      {ScreenId::winner, "Command1", ""},
+      {ScreenId::quit, "Command1", "Command2"},
+  };
+  ASSERT_EQ(std::size(cases), kAllScreens.size());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(screenName(c.screen)));
+    const ScreenLayout& layout = layoutOf(c.screen);
+    EXPECT_EQ(buttonForKey(layout, DialogKey::Enter), c.enter);
+    EXPECT_EQ(buttonForKey(layout, DialogKey::Esc), c.esc);
+    for (std::string_view button : {c.enter, c.esc}) {
+      if (button.empty()) continue;
+      const auto it = std::find_if(layout.controls.begin(), layout.controls.end(),
+                                   [&](const ControlSpec& spec) { return spec.name == button; });
+      ASSERT_NE(it, layout.controls.end());
+      EXPECT_EQ(it->kind, ControlKind::CommandButton);
+    }
+  }
 }
 
 TEST_P(EveryScreen, TimersTickAndOthersHaveNoInterval) {
@@ -280,7 +313,10 @@ TEST(PictureCatalogue, EveryPictureIsShownInAsManyPlacesAsTheCatalogueSays) {
     }
   }
   EXPECT_EQ(total, 94);
-  EXPECT_EQ(catalogue().size(), 31u);
+  EXPECT_EQ(catalogue().size(), ui::kPictureCatalogue.size());
+  for (const ui::CataloguePicture& picture : ui::kPictureCatalogue) {
+    EXPECT_TRUE(catalogue().contains(picture.key)) << picture.key << " is shown nowhere";
+  }
   for (const auto& [key, places] : catalogue()) {
     EXPECT_EQ(uses[key], places) << key;
   }

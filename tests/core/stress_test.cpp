@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/game_behaviours.h"
+#include "rules/board.h"
 #include "rules/board_tables.h"
 #include "tests/core/game_invariants.h"
 #include "tests/core/random_input.h"
@@ -367,9 +368,7 @@ class RandomPlay {
     return sequence("move", id, steps);
   }
 
-  static std::string cellName(char family, int n) {
-    return std::string(1, family) + static_cast<char>('0' + n);
-  }
+  static std::string cellName(char family, int n) { return rules::cellControl(family, n); }
 
   std::string hoverNamed(ScreenId id, const std::string& name) {
     const ui::Screen* s = rt().find(id);

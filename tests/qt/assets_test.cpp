@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/picture_catalogue.h"
+
 namespace {
 
 struct PictureCase {
@@ -29,23 +31,15 @@ struct PictureCase {
   int height;
 };
 
-const PictureCase kPictures[] = {
-    {"piece_beetle", "jpg", 48, 48},       {"piece_ladybird", "jpg", 50, 50},
-    {"cell_point", "bmp", 18, 18},         {"turn_arrow", "bmp", 32, 22},
-    {"back_two_player", "bmp", 587, 446},  {"partner_logo_small", "bmp", 273, 110},
-    {"back_vs_computer", "jpg", 574, 458}, {"trophy", "jpg", 50, 50},
-    {"back_winner", "bmp", 320, 246},      {"back_entry_card", "bmp", 323, 123},
-    {"entry_piece1", "bmp", 44, 42},       {"entry_piece2", "bmp", 50, 48},
-    {"entry_piece3", "bmp", 47, 45},       {"entry_piece4", "bmp", 51, 49},
-    {"entry_piece5", "bmp", 47, 44},       {"maker_logo", "bmp", 337, 285},
-    {"partner_logo", "jpg", 345, 214},     {"emblem_strip", "bmp", 93, 36},
-    {"title_banner", "bmp", 302, 109},     {"emblem", "bmp", 75, 60},
-    {"menu_piece2", "jpg", 50, 50},        {"menu_piece3", "jpg", 50, 50},
-    {"menu_piece4", "jpg", 48, 48},        {"menu_alt1", "jpg", 253, 253},
-    {"menu_alt2", "jpg", 282, 283},        {"menu_alt3", "jpg", 135, 135},
-    {"menu_alt4", "jpg", 302, 316},        {"close_button", "jpg", 30, 30},
-    {"back_menu", "bmp", 457, 343},
-};
+// The catalogue's pictures other than the icons (those are listed below with their images).
+std::vector<PictureCase> cataloguePictures() {
+  std::vector<PictureCase> cases;
+  for (const zorvane::ui::CataloguePicture& p : zorvane::ui::kPictureCatalogue) {
+    if (p.format != "ico") cases.push_back({p.key.data(), p.format.data(), p.width, p.height});
+  }
+  return cases;
+}
+const std::vector<PictureCase> kPictures = cataloguePictures();
 
 struct IconImage {
   int size;
@@ -227,8 +221,13 @@ TEST(IconMainTest, TrueColourImagesBlendTheirEdges) {
 
 TEST(AssetCatalogueTest, HoldsExactlyOneFilePerKey) {
   QStringList expected;
-  for (const PictureCase& c : kPictures) expected << resourcePath(c.key, c.ext).mid(9);
-  for (const IconCase& c : kIcons) expected << resourcePath(c.key, "ico").mid(9);
+  for (const zorvane::ui::CataloguePicture& p : zorvane::ui::kPictureCatalogue) {
+    expected << resourcePath(p.key.data(), p.format.data()).mid(9);
+  }
+  for (const IconCase& c : kIcons) {
+    const zorvane::ui::CataloguePicture* listed = zorvane::ui::cataloguePicture(c.key);
+    EXPECT_TRUE(listed && listed->format == "ico") << c.key << " is not an icon of the catalogue";
+  }
   QStringList present = QDir(":/assets").entryList(QDir::Files);
   expected.sort();
   present.sort();

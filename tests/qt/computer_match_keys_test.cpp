@@ -2,6 +2,7 @@
 // access keys, hint by H or Alt+H, undo by Ctrl+Z or Alt+U.
 #include <QApplication>
 
+#include "ai/strengths.h"
 #include "app/game_behaviours.h"
 #include "rules/board.h"
 #include "tests/qt/qt_fixture.h"
@@ -46,21 +47,22 @@ class ComputerMatchKeys : public QtFixture {
 };
 
 TEST_F(ComputerMatchKeys, AltAndTheUnderlinedLetterChooseEachStrength) {
-  struct Case {
-    Qt::Key key;
-    const char* chosen;
-  };
-  const Case cases[] = {{Qt::Key_E, "levelEasy"},
-                        {Qt::Key_R, "levelHard"},
-                        {Qt::Key_P, "levelPerfect"},
-                        {Qt::Key_N, "levelNormal"}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.chosen);
-    press(c.key, Qt::AltModifier);
+  // Every strength in turn, the one chosen at the start last, so that each
+  // key press changes the choice.
+  std::size_t first = 0;
+  while (!ai::kStrengths[first].chosenAtStart) ++first;
+  for (std::size_t k = 1; k <= ai::kStrengths.size(); ++k) {
+    const ai::Strength& row = ai::kStrengths[(first + k) % ai::kStrengths.size()];
+    const std::string chosen(row.control);
+    SCOPED_TRACE(chosen);
+    const char letter = ai::accessKey(row);
+    ASSERT_TRUE(letter >= 'A' && letter <= 'Z') << row.caption;
+    press(static_cast<Qt::Key>(Qt::Key_A + (letter - 'A')), Qt::AltModifier);
     // An access key clicks its button once the toolkit's short press animation is over.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ctl(c.chosen).value() == 1; }, 2000));
-    for (const char* level : {"levelEasy", "levelNormal", "levelHard", "levelPerfect"}) {
-      EXPECT_EQ(ctl(level).value(), std::string(level) == c.chosen ? 1 : 0) << level;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ctl(chosen).value() == 1; }, 2000));
+    for (const ai::Strength& other : ai::kStrengths) {
+      EXPECT_EQ(ctl(std::string(other.control)).value(), other.control == row.control ? 1 : 0)
+          << other.control;
     }
   }
 }

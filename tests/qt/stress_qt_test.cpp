@@ -25,7 +25,9 @@
 #include <vector>
 
 #include "app/game_behaviours.h"
+#include "rules/board.h"
 #include "rules/board_tables.h"
+#include "screens/computer_match.h"
 #include "tests/core/game_invariants.h"
 #include "tests/core/random_input.h"
 #include "ui/hit_test.h"
@@ -86,11 +88,11 @@ int realPause(Dice& dice, ScreenId id) {
   if (r < 75) return dice.below(4);
   if (r < 95) return 3 + dice.below(18);
   if (r < 99) return 20 + dice.below(80);
-  return 500 + dice.below(100);  // past the computer's pause
+  return screens::kComputerPauseMs + dice.below(100);  // past the computer's pause
 }
 
 std::string cellName(char family, int n) {
-  return std::string(1, family) + static_cast<char>('0' + n);
+  return rules::cellControl(family, n);
 }
 
 class QtRandomPlay {

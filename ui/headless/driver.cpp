@@ -85,13 +85,8 @@ void Driver::paste(ScreenId id, std::string_view control, std::string_view text,
 void Driver::pressButton(ScreenId id, bool cancel) {
   const Screen* s = rt_.find(id);
   if (!s) return;
-  for (const Control& c : s->controls()) {
-    if (c.kind() == ControlKind::CommandButton &&
-        (cancel ? c.definition().isCancel : c.definition().isDefault)) {
-      rt_.click(id, std::string(c.name()));
-      return;
-    }
-  }
+  const std::string_view button = buttonForKey(s->layout(), cancel ? DialogKey::Esc : DialogKey::Enter);
+  if (!button.empty()) rt_.click(id, std::string(button));
 }
 
 void Driver::pressEnter(ScreenId id) {

@@ -5,26 +5,13 @@
 #include <cstddef>
 #include <stdexcept>
 
+#include "ui/cell_controls.h"
 #include "ui/layouts/common.h"
 
 namespace zorvane::ui::layouts {
 namespace {
 
 constexpr int kCellCount = 9;
-
-// Storage behind cellControlName(): "m1".."m9", "a1".."a9", "g1".."g9", "z1".."z9".
-constexpr std::string_view kFamilies = "magz";
-constexpr auto kNameChars = [] {
-  std::array<char, kFamilies.size() * kCellCount * 2> chars{};
-  for (std::size_t f = 0; f < kFamilies.size(); ++f) {
-    for (int n = 1; n <= kCellCount; ++n) {
-      const std::size_t at = (f * kCellCount + static_cast<std::size_t>(n - 1)) * 2;
-      chars[at] = kFamilies[f];
-      chars[at + 1] = static_cast<char>('0' + n);
-    }
-  }
-  return chars;
-}();
 
 // The cell table: Left and Top of the point (270 x 270),
 // the marker (210 x 210) and the two pieces with their square sizes.
@@ -77,14 +64,6 @@ ControlSpec boardLine(std::string_view name, int x1, int y1, int x2, int y2) {
 }
 
 }  // namespace
-
-std::string_view cellControlName(char family, int n) {
-  const std::size_t f = kFamilies.find(family);
-  if (f == std::string_view::npos || n < 1 || n > kCellCount) {
-    throw std::out_of_range("cellControlName: no such per-cell control");
-  }
-  return std::string_view(kNameChars.data() + (f * kCellCount + static_cast<std::size_t>(n - 1)) * 2, 2);
-}
 
 void appendBoard(std::vector<ControlSpec>& controls, const BoardSpec& definition) {
   const auto shownIn = [](const std::vector<int>& cells, int n) {

@@ -11,11 +11,6 @@
 
 namespace zorvane::ui::layouts {
 
-// Name of cell n's control in a per-cell family: 'm' (side one's piece),
-// 'a' (side two's piece), 'g' (marker) or 'z' (point), n = 1..9: "m1".."z9".
-// The view refers to static storage. Throws std::out_of_range otherwise.
-std::string_view cellControlName(char family, int n);
-
 struct Rect {
   int left = 0, top = 0, width = 0, height = 0;
 };

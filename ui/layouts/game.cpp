@@ -1,4 +1,11 @@
 // `game`, the match against the computer.
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+#include <vector>
+
+#include "ai/opening.h"
+#include "ai/strengths.h"
 #include "ui/layouts/board.h"
 #include "ui/layouts/common.h"
 #include "ui/layouts/screen_layouts.h"
@@ -6,6 +13,50 @@
 namespace zorvane::ui::layouts {
 
 using namespace look;
+
+namespace {
+
+// The strength options sit in a row in their panel, each as wide as its
+// row of the strengths table says, with fixed margins and gaps.
+constexpr int kOptionsLeft = 90;
+constexpr int kOptionsGap = 60;
+constexpr int kOptionsRightMargin = 30;
+
+constexpr int strengthPanelWidth() {
+  int width = kOptionsLeft - kOptionsGap + kOptionsRightMargin;
+  for (const ai::Strength& s : ai::kStrengths) width += s.optionWidth + kOptionsGap;
+  return width;
+}
+
+// One option button per strength, weakest first, right after their panel.
+void insertStrengthOptions(std::vector<ControlSpec>& controls) {
+  std::vector<ControlSpec> options;
+  int left = kOptionsLeft;
+  for (const ai::Strength& s : ai::kStrengths) {
+    options.push_back({.name = s.control,
+                       .kind = ControlKind::OptionButton,
+                       .container = "levels",
+                       .left = left,
+                       .top = 30,
+                       .width = s.optionWidth,
+                       .height = 240,
+                       .text = s.caption,
+                       .font = kBold,
+                       .backColour = kPanelYellow,
+                       .value = s.chosenAtStart ? 1 : 0});
+    left += s.optionWidth + kOptionsGap;
+  }
+  const auto panel =
+      std::find_if(controls.begin(), controls.end(), [](const ControlSpec& c) { return c.name == "levels"; });
+  controls.insert(std::next(panel), options.begin(), options.end());
+}
+
+std::vector<std::string_view> withStrengthOptions(std::vector<std::string_view> order) {
+  for (const ai::Strength& s : ai::kStrengths) order.push_back(s.control);
+  return order;
+}
+
+}  // namespace
 
 ScreenLayout makeGameLayout() {
   std::vector<ControlSpec> controls = {
@@ -60,51 +111,10 @@ ScreenLayout makeGameLayout() {
        .kind = ControlKind::PictureBox,
        .left = 240,
        .top = 4140,
-       .width = 3660,
+       .width = strengthPanelWidth(),
        .height = 300,
        .backColour = kPanelYellow,
        .border = Border::FlatSingle},
-      {.name = "levelEasy",
-       .kind = ControlKind::OptionButton,
-       .container = "levels",
-       .left = 90,
-       .top = 30,
-       .width = 720,
-       .height = 240,
-       .text = "&Easy",
-       .font = kBold,
-       .backColour = kPanelYellow},
-      {.name = "levelNormal",
-       .kind = ControlKind::OptionButton,
-       .container = "levels",
-       .left = 870,
-       .top = 30,
-       .width = 960,
-       .height = 240,
-       .text = "&Normal",
-       .font = kBold,
-       .backColour = kPanelYellow,
-       .value = 1},
-      {.name = "levelHard",
-       .kind = ControlKind::OptionButton,
-       .container = "levels",
-       .left = 1890,
-       .top = 30,
-       .width = 720,
-       .height = 240,
-       .text = "Ha&rd",
-       .font = kBold,
-       .backColour = kPanelYellow},
-      {.name = "levelPerfect",
-       .kind = ControlKind::OptionButton,
-       .container = "levels",
-       .left = 2670,
-       .top = 30,
-       .width = 960,
-       .height = 240,
-       .text = "&Perfect",
-       .font = kBold,
-       .backColour = kPanelYellow},
 
       // Drawn controls: the score panel, front to back.
       {.name = "Label6",
@@ -213,14 +223,16 @@ ScreenLayout makeGameLayout() {
        .transparent = true},
   };
 
+  insertStrengthOptions(controls);
   appendBoard(controls, BoardSpec{
                             .background = {.left = -360, .top = -240, .width = 8610, .height = 6870},
                             .backgroundPicture = "back_vs_computer",
-                            .sideOnePiecesShown = {2, 3, 4},
-                            .sideTwoPiecesShown = {1, 6, 8},
+                            .sideOnePiecesShown = ai::cellsOf(ai::kPlayerStart),
+                            .sideTwoPiecesShown = ai::cellsOf(ai::kComputerStart),
                         });
   // The computer's pause before its move: off until the computer's turn begins.
-  controls.push_back({.name = "Timer1", .kind = ControlKind::Timer, .interval = 500, .enabled = false});
+  controls.push_back(
+      {.name = "Timer1", .kind = ControlKind::Timer, .interval = kComputerPauseMs, .enabled = false});
 
   return ScreenLayout{
       .id = ScreenId::game,
@@ -236,7 +248,7 @@ ScreenLayout makeGameLayout() {
               .font = kRegular,
           },
       .controls = std::move(controls),
-      .tabOrder = {"start", "board", "hint", "undo", "levelEasy", "levelNormal", "levelHard", "levelPerfect"},
+      .tabOrder = withStrengthOptions({"start", "board", "hint", "undo"}),
       .focus = "start",
       .keyboardGroups = {boardKeyboard()},
   };

@@ -47,4 +47,12 @@ const KeyboardGroup* keyboardGroup(const ScreenLayout& layout, std::string_view 
   return nullptr;
 }
 
+std::string_view buttonForKey(const ScreenLayout& layout, DialogKey key) {
+  for (const ControlSpec& c : layout.controls) {
+    if (c.kind == ControlKind::CommandButton && (key == DialogKey::Esc ? c.isCancel : c.isDefault))
+      return c.name;
+  }
+  return {};
+}
+
 }  // namespace zorvane::ui

@@ -1,10 +1,14 @@
-// Builders of the seven screens' layout tables. Each returns a fresh table; layoutOf() (ui/layout.h) keeps one
-// copy per screen.
+// Builders of the seven screens' layout tables. Each returns a fresh table; layoutOf() (ui/layout.h) keeps
+// one copy per screen.
 #pragma once
 
 #include "ui/layout.h"
 
 namespace zorvane::ui::layouts {
+
+// The computer's pause before its move in `game`, in milliseconds: the
+// interval of its timer, which the match's logic and its tests read too.
+inline constexpr int kComputerPauseMs = 500;
 
 ScreenLayout makeLogoLayout();
 ScreenLayout makeWelcomeLayout();

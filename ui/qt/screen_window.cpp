@@ -273,14 +273,10 @@ void ScreenWindow::paintEvent(QPaintEvent* e) {
 }
 
 bool ScreenWindow::pressButton(bool cancel) {
-  for (const ControlSpec& definition : layout_.controls) {
-    if (definition.kind == ControlKind::CommandButton &&
-        (cancel ? definition.isCancel : definition.isDefault)) {
-      sink_.click(definition.name);
-      return true;
-    }
-  }
-  return false;
+  const std::string_view button = buttonForKey(layout_, cancel ? DialogKey::Esc : DialogKey::Enter);
+  if (button.empty()) return false;
+  sink_.click(button);
+  return true;
 }
 
 // The next command button after the focus in the Tab chain, for Enter in a
