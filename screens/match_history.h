@@ -45,6 +45,6 @@ class MatchHistory {
 };
 
 // Where each side's pieces stand on the board.
-ai::Placement placementOn(const rules::Board& board, bool playerToMove);
+ai::MatchPosition matchPositionOn(const rules::Board& board, bool playerToMove);
 
 }  // namespace zorvane::screens
