@@ -1,15 +1,15 @@
 #include "rules/board.h"
 
+#include "ui/layouts/board_controls.h"
 namespace zorvane::rules {
 
 std::string cellControl(char family, int cell) {
-  std::string name(1, family);
-  name += static_cast<char>('0' + cell);  // cells are 1..9
-  return name;
+  return std::string(ui::board::cellControlName(family, cell));
 }
 
 ui::ControlRef Board::piece(Side side, int cell) const {
-  return rt_.ctl(screen_, cellControl(side == Side::One ? 'm' : 'a', cell));
+  return rt_.ctl(screen_,
+                 cellControl(side == Side::One ? ui::board::sideOnePiece : ui::board::sideTwoPiece, cell));
 }
 
 }  // namespace zorvane::rules

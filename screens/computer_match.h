@@ -5,13 +5,26 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "ui/behaviour.h"
+#include "ui/picture.h"
 
 namespace zorvane::screens {
 
 // The computer's pause before its move, in milliseconds.
 inline constexpr int kComputerPauseMs = 500;
+
+// The player as the main menu's "Play !" hands them over.
+struct ComputerMatchSetUp {
+  std::string playerName;
+  // The player's portrait and pieces; none leaves what they wear.
+  std::optional<ui::Picture> playerPicture;
+};
+
+// Sets the match up for play: the player's picture and name.
+void setUpComputerMatch(ui::Runtime& rt, const ComputerMatchSetUp& player);
 
 // The opening position again, the player to move; scores stay.
 void newComputerGame(ui::Runtime& rt);

@@ -78,14 +78,6 @@ ControlSpec boardLine(std::string_view name, int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
-std::string_view cellControlName(char family, int n) {
-  const std::size_t f = kFamilies.find(family);
-  if (f == std::string_view::npos || n < 1 || n > kCellCount) {
-    throw std::out_of_range("cellControlName: no such per-cell control");
-  }
-  return std::string_view(kNameChars.data() + (f * kCellCount + static_cast<std::size_t>(n - 1)) * 2, 2);
-}
-
 void appendBoard(std::vector<ControlSpec>& controls, const BoardSpec& definition) {
   const auto shownIn = [](const std::vector<int>& cells, int n) {
     return std::find(cells.begin(), cells.end(), n) != cells.end();
@@ -172,3 +164,16 @@ KeyboardGroup boardKeyboard() {
 }
 
 }  // namespace zorvane::ui::layouts
+
+namespace zorvane::ui::board {
+
+std::string_view cellControlName(char family, int n) {
+  const std::size_t f = layouts::kFamilies.find(family);
+  if (f == std::string_view::npos || n < 1 || n > layouts::kCellCount) {
+    throw std::out_of_range("cellControlName: no such per-cell control");
+  }
+  return std::string_view(
+      layouts::kNameChars.data() + (f * layouts::kCellCount + static_cast<std::size_t>(n - 1)) * 2, 2);
+}
+
+}  // namespace zorvane::ui::board

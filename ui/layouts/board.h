@@ -8,17 +8,11 @@
 #include <vector>
 
 #include "ui/layout.h"
+#include "ui/layouts/board_controls.h"
 
 namespace zorvane::ui::layouts {
 
-// Name of cell n's control in a per-cell family: 'm' (side one's piece),
-// 'a' (side two's piece), 'g' (marker) or 'z' (point), n = 1..9: "m1".."z9".
-// The view refers to static storage. Throws std::out_of_range otherwise.
-std::string_view cellControlName(char family, int n);
-
-struct Rect {
-  int left = 0, top = 0, width = 0, height = 0;
-};
+using board::cellControlName;
 
 // What differs between the two match screens' boards.
 struct BoardSpec {
