@@ -6,6 +6,8 @@
 #include "ai/levels.h"
 #include "ai/opponent.h"
 #include "rules/rule_steps.h"
+#include "screens/faults.h"
+#include "screens/match_consistency.h"
 #include "screens/match_history.h"
 #include "screens/match_narration.h"
 #include "screens/winner_announcement.h"
@@ -63,9 +65,14 @@ void startGame(Runtime& rt, ComputerMatch& match) {
   MatchNarrator(rt, kScreen).newGame();
 }
 
-// The announcement's tick: the opening again while the announcement is up.
-void clearAfterEnd(Runtime& rt) {
-  if (rt.isShown(kScreen)) newComputerGame(rt);
+// The announcement's tick: the opening again while the announcement is up,
+// and the history with it.
+ui::Handler clearAfterEnd(ComputerMatch& match) {
+  return [&match](Runtime& rt) {
+    if (!rt.isShown(kScreen)) return;
+    newComputerGame(rt);
+    match.history.restart(Board(rt, kScreen));
+  };
 }
 
 // The game is over: the announcement is up until "OK", and its timer clears
@@ -80,13 +87,13 @@ void win(Runtime& rt, ComputerMatch& match, MatchNarrator& told, Side side) {
   score.setNumber(score.number() + 1);
   told.win(side);
   announceWinner(rt, at(rt, side == Side::One ? names::playerName : names::computerName).text(),
-                 clearAfterEnd);
+                 clearAfterEnd(match));
   afterAnnouncement(rt, match);
 }
 
 void draw(Runtime& rt, ComputerMatch& match, MatchNarrator& told) {
   told.draw();
-  announceDraw(rt, clearAfterEnd);
+  announceDraw(rt, clearAfterEnd(match));
   afterAnnouncement(rt, match);
 }
 
@@ -216,6 +223,14 @@ ui::ScreenBehaviour computerMatchBehaviour(std::uint64_t seed) {
   b.click[names::newGame] = [match](Runtime& rt) { startGame(rt, *match); };
   b.click[names::hint] = [match](Runtime& rt) { hint(rt, *match); };
   b.click[names::undo] = [match](Runtime& rt) { undo(rt, *match); };
+  if constexpr (kCheckConsistency) {
+    b.check = [match](Runtime& rt) {
+      const ui::Screen* s = rt.find(kScreen);
+      if (!s) return;
+      for (const std::string& fault : computerMatchFaults(*s, match->history.record()))
+        reportFault("game: " + fault);
+    };
+  }
   b.unload = [match](Runtime& rt) {
     match->history.clear();
     rt.show(ScreenId::Welcome);

@@ -1,6 +1,7 @@
 #include "screens/match_history.h"
 
 #include "rules/rule_steps.h"
+#include "screens/faults.h"
 
 namespace zorvane::screens {
 
@@ -36,7 +37,9 @@ void MatchHistory::restart(const Board& board) {
 }
 
 void MatchHistory::follow(const Board& board, bool playerToMove) {
-  if (!record_ || record_->current() != matchPositionOn(board, playerToMove)) restart(board);
+  if (record_ && record_->current() == matchPositionOn(board, playerToMove)) return;
+  if (record_) reportFault("game: the history of the match disagrees with its board");
+  restart(board);
 }
 
 bool MatchHistory::recordMove(const Board& board, bool playerToMove) {

@@ -2,6 +2,8 @@
 
 #include "rules/rule_steps.h"
 #include "screens/control_panel.h"
+#include "screens/faults.h"
+#include "screens/match_consistency.h"
 #include "screens/match_narration.h"
 #include "screens/rank_ladder.h"
 #include "screens/winner_announcement.h"
@@ -173,6 +175,7 @@ void newTwoPlayerGame(Runtime& rt) {
   at(rt, names::turnFlag).setValue(turnValue(starter));
   at(rt, names::boardFull).setValue(0);
   at(rt, names::placementsMade).setText("0");
+  if (rt.windowHeight(kScreen) == kNormalHeight) notePanelSettled(rt.screen(kScreen));
 }
 
 ui::ScreenBehaviour twoPlayerBehaviour() {
@@ -199,7 +202,18 @@ ui::ScreenBehaviour twoPlayerBehaviour() {
   };
   b.changed[names::placementParity] = placementParityChanged;
   b.changed[names::placementsMade] = placementsMadeChanged;
-  b.unload = [](Runtime& rt) { rt.show(ScreenId::Welcome); };
+  if constexpr (kCheckConsistency) {
+    b.check = [](Runtime& rt) {
+      const ui::Screen* s = rt.find(kScreen);
+      if (!s) return;
+      for (const std::string& fault : twoPlayerFaults(*s, mayBeHandEdited(*s)))
+        reportFault("game1: " + fault);
+    };
+  }
+  b.unload = [](Runtime& rt) {
+    notePanelSettled(rt.screen(kScreen));
+    rt.show(ScreenId::Welcome);
+  };
   addRankUpdates(b);
   addControlPanel(b);
   return b;

@@ -26,6 +26,9 @@ struct ScreenBehaviour {
   HandlerMap changed;  // caption or text changed
   HandlerMap timer;
   Handler unload;  // the unload reaction: Unload, or the window's close button
+  // Runs after every outermost event while the screen is loaded: a check of
+  // its state that reads and never writes.
+  Handler check;
 };
 
 using Behaviours = std::array<ScreenBehaviour, kScreenCount>;
