@@ -232,7 +232,9 @@ class RandomPlay {
   }
 
   // Any of the game's screens, loaded or not, from the one list of them.
-  ScreenId anyScreen() { return ui::kAllScreens[static_cast<std::size_t>(dice_.below(static_cast<int>(ui::kScreenCount)))]; }
+  ScreenId anyScreen() {
+    return ui::kAllScreens[static_cast<std::size_t>(dice_.below(static_cast<int>(ui::kScreenCount)))];
+  }
 
   // Mostly a screen that takes input; now and then one whose input must be dropped.
   ScreenId chooseTarget() {
@@ -546,6 +548,7 @@ class RandomPlay {
     verify();
   }
 
+  stress::FaultCatcher catcher_;
   std::uint64_t seed_;
   Dice dice_;
   Strictness strictness_;

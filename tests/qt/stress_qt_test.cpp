@@ -461,6 +461,7 @@ class QtRandomPlay {
     return detail + clickNamed(id, cellName('g', to));
   }
 
+  stress::FaultCatcher catcher_;
   std::uint64_t seed_;
   Dice dice_;
   stress::GameWatch watch_{stress::Strictness::Everything};
