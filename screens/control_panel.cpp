@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "screens/match_consistency.h"
 #include "ui/caption_number.h"
 #include "ui/layouts/game1_controls.h"
 #include "ui/runtime.h"
@@ -28,7 +27,6 @@ void heightToggle(Runtime& rt) {
   if (rt.ctl(ScreenId::game1, names::panelCounter).text() != ui::decimal(kPanelUnlockCount)) return;
   const bool lengthened = rt.windowHeight(ScreenId::game1) == kLengthenedHeight;
   rt.setWindowHeight(ScreenId::game1, lengthened ? kNormalHeight : kLengthenedHeight);
-  if (!lengthened) notePanelOpened(rt.screen(ScreenId::game1));
 }
 
 }  // namespace

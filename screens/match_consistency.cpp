@@ -1,7 +1,5 @@
 #include "screens/match_consistency.h"
 
-#include <unordered_set>
-
 #include "ui/caption_number.h"
 #include "ui/layouts/board_controls.h"
 #include "ui/layouts/game1_controls.h"
@@ -67,11 +65,6 @@ void threeASide(const Pieces& p, std::vector<std::string>& faults) {
   }
 }
 
-std::unordered_set<const ui::Screen*>& openedPanels() {
-  static std::unordered_set<const ui::Screen*> screens;
-  return screens;
-}
-
 }  // namespace
 
 std::vector<std::string> twoPlayerFaults(const ui::Screen& s, bool handEdited) {
@@ -122,18 +115,6 @@ std::vector<std::string> computerMatchFaults(const ui::Screen& s, const ai::Game
     faults.push_back("the history's last position is not the board's");
   }
   return faults;
-}
-
-void notePanelOpened(const ui::Screen& s) {
-  openedPanels().insert(&s);
-}
-
-void notePanelSettled(const ui::Screen& s) {
-  openedPanels().erase(&s);
-}
-
-bool mayBeHandEdited(const ui::Screen& s) {
-  return openedPanels().contains(&s);
 }
 
 }  // namespace zorvane::screens

@@ -21,10 +21,4 @@ std::vector<std::string> twoPlayerFaults(const ui::Screen& game1, bool handEdite
 // `game`, with the match's history when it has one.
 std::vector<std::string> computerMatchFaults(const ui::Screen& game, const ai::GameRecord* history);
 
-// The hidden panel came into view on this screen: hand edits may follow
-// until a new game sets the turn engine's state afresh with the panel out of sight.
-void notePanelOpened(const ui::Screen& game1);
-void notePanelSettled(const ui::Screen& game1);
-bool mayBeHandEdited(const ui::Screen& game1);
-
 }  // namespace zorvane::screens

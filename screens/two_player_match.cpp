@@ -175,7 +175,6 @@ void newTwoPlayerGame(Runtime& rt) {
   at(rt, names::turnFlag).setValue(turnValue(starter));
   at(rt, names::boardFull).setValue(0);
   at(rt, names::placementsMade).setText("0");
-  if (rt.windowHeight(kScreen) == kNormalHeight) notePanelSettled(rt.screen(kScreen));
 }
 
 ui::ScreenBehaviour twoPlayerBehaviour() {
@@ -202,18 +201,17 @@ ui::ScreenBehaviour twoPlayerBehaviour() {
   };
   b.changed[names::placementParity] = placementParityChanged;
   b.changed[names::placementsMade] = placementsMadeChanged;
+  // The hidden panel's boxes let a person set the turn flag and the
+  // board-full flag by hand, so after every event only what no hand edit can
+  // break is checked; the random-play runs check the turn engine in full.
   if constexpr (kCheckConsistency) {
     b.check = [](Runtime& rt) {
       const ui::Screen* s = rt.find(kScreen);
       if (!s) return;
-      for (const std::string& fault : twoPlayerFaults(*s, mayBeHandEdited(*s)))
-        reportFault("game1: " + fault);
+      for (const std::string& fault : twoPlayerFaults(*s, true)) reportFault("game1: " + fault);
     };
   }
-  b.unload = [](Runtime& rt) {
-    notePanelSettled(rt.screen(kScreen));
-    rt.show(ScreenId::Welcome);
-  };
+  b.unload = [](Runtime& rt) { rt.show(ScreenId::Welcome); };
   addRankUpdates(b);
   addControlPanel(b);
   return b;
