@@ -12,50 +12,52 @@ namespace zorvane::ai {
 
 inline constexpr int kRepetitionsForDraw = 3;
 
-struct Placement {
+// A position of the match against the computer: where the player's and the
+// computer's pieces stand, and whose move it is.
+struct MatchPosition {
   CellMask player = 0;
   CellMask computer = 0;
   bool playerToMove = true;
-  friend constexpr bool operator==(const Placement&, const Placement&) = default;
+  friend constexpr bool operator==(const MatchPosition&, const MatchPosition&) = default;
 
-  // The same placement as seen from the side to move.
+  // The same position as seen from the side to move.
   constexpr Position position() const {
     return playerToMove ? Position{player, computer} : Position{computer, player};
   }
-  // The placement after the side to move makes `move`.
-  constexpr Placement after(Move move) const {
+  // The position after the side to move makes `move`.
+  constexpr MatchPosition after(Move move) const {
     const auto moved = [&](CellMask pieces) {
       return static_cast<CellMask>((pieces & ~cellBit(move.from)) | cellBit(move.to));
     };
-    return playerToMove ? Placement{moved(player), computer, false}
-                        : Placement{player, moved(computer), true};
+    return playerToMove ? MatchPosition{moved(player), computer, false}
+                        : MatchPosition{player, moved(computer), true};
   }
 };
 
 class GameRecord {
  public:
-  explicit GameRecord(Placement start) : placements_{start} {}
+  explicit GameRecord(MatchPosition start) : positions_{start} {}
 
   // Adds the position a move led to; yields how often it has now arisen.
-  int record(Placement placement) {
-    placements_.push_back(placement);
-    return occurrences(placement);
+  int record(MatchPosition position) {
+    positions_.push_back(position);
+    return occurrences(position);
   }
-  int occurrences(Placement placement) const {
-    return static_cast<int>(std::count(placements_.begin(), placements_.end(), placement));
+  int occurrences(MatchPosition position) const {
+    return static_cast<int>(std::count(positions_.begin(), positions_.end(), position));
   }
   bool repeatedForDraw() const { return occurrences(current()) >= kRepetitionsForDraw; }
 
   // Takes back the latest position; the game's start always stays.
   void takeBack() {
-    if (placements_.size() > 1) placements_.pop_back();
+    if (positions_.size() > 1) positions_.pop_back();
   }
-  const Placement& current() const { return placements_.back(); }
+  const MatchPosition& current() const { return positions_.back(); }
   // Moves made since the start.
-  int moves() const { return static_cast<int>(placements_.size()) - 1; }
+  int moves() const { return static_cast<int>(positions_.size()) - 1; }
 
  private:
-  std::vector<Placement> placements_;
+  std::vector<MatchPosition> positions_;
 };
 
 }  // namespace zorvane::ai

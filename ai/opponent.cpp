@@ -11,7 +11,7 @@ bool hasMove(CellMask mover, CellMask other) {
 Opponent::Opponent(std::uint64_t seed) : random_(seed) {}
 
 Move Opponent::choose(Level level, CellMask computer, CellMask player) {
-  if (!isValidPlacement(computer, player)) {
+  if (!isValidPosition(computer, player)) {
     throw std::invalid_argument("each side needs three pieces on distinct cells");
   }
   const Position position{computer, player};

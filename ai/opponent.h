@@ -19,7 +19,7 @@ class Opponent {
 
   // The computer to move with its pieces on `computer`, the player's on
   // `player` (three each, disjoint). Returns a legal move; throws
-  // std::invalid_argument for any other placement or when no move exists.
+  // std::invalid_argument for any other position or when no move exists.
   Move choose(Level level, CellMask computer, CellMask player);
 
  private:

@@ -48,7 +48,7 @@ CellMask emptyCells(Position position) {
 
 }  // namespace
 
-bool isValidPlacement(CellMask a, CellMask b) {
+bool isValidPosition(CellMask a, CellMask b) {
   return (a & ~kBoardMask) == 0 && (b & ~kBoardMask) == 0 && (a & b) == 0 &&
          std::popcount(a) == kPiecesPerSide && std::popcount(b) == kPiecesPerSide;
 }

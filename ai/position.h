@@ -52,7 +52,7 @@ struct MoveList {
 };
 
 // Three pieces a side, on distinct cells of the board.
-bool isValidPlacement(CellMask a, CellMask b);
+bool isValidPosition(CellMask a, CellMask b);
 
 // True when `pieces` fill one of the eight lines.
 bool hasLine(CellMask pieces);

@@ -22,7 +22,7 @@ static_assert(neighboursAreMutual());
 
 constexpr int kTriples = 84;  // C(9, 3) ways to place one side
 
-// Numbers the placements densely, in order of the two sides' masks.
+// Numbers the positions densely, in order of the two sides' masks.
 struct Numbering {
   std::array<std::uint8_t, kBoardMask + 1> tripleRank{};
   std::array<std::int16_t, kTriples * kTriples> index{};  // -1 where the sides overlap
@@ -50,7 +50,7 @@ constexpr Numbering makeNumbering() {
 }
 
 constexpr Numbering kNumbering = makeNumbering();
-static_assert(kNumbering.positions.back() != Position{}, "every placement numbered");
+static_assert(kNumbering.positions.back() != Position{}, "every position numbered");
 
 }  // namespace
 

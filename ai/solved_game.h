@@ -1,5 +1,5 @@
 // The movement phase solved backwards from its won positions: for every
-// placement and side to move, whether the mover wins, draws or loses with
+// position and side to move, whether the mover wins, draws or loses with
 // best play, and in how many moves.
 //
 // A side wins by a move that makes a line; lines that already stand count for
@@ -32,13 +32,13 @@ int preference(Value value);
 
 class SolvedGame {
  public:
-  // Three pieces a side on nine cells: 84 * 20 placements, each seen from the mover.
+  // Three pieces a side on nine cells: 84 * 20 positions, each seen from the mover.
   static constexpr int kPositions = 1680;
 
-  // Dense index of a valid placement (see isValidPlacement), 0..kPositions-1.
+  // Dense index of a valid position (see isValidPosition), 0..kPositions-1.
   static int indexOf(Position position);
 
-  // For a valid placement.
+  // For a valid position.
 
   Value value(Position position) const;
   // What the mover gets by making `move` (which must be legal).

@@ -1,6 +1,8 @@
 #include "app/accessible_names.h"
 
+#include <algorithm>
 #include <map>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -9,6 +11,12 @@
 #include "screens/match_words.h"
 #include "ui/cell_controls.h"
 #include "ui/hit_test.h"
+#include "ui/layouts/board_controls.h"
+#include "ui/layouts/game1_controls.h"
+#include "ui/layouts/game_controls.h"
+#include "ui/layouts/player_controls.h"
+#include "ui/layouts/welcome_controls.h"
+#include "ui/layouts/winner_controls.h"
 
 namespace zorvane::app {
 
@@ -18,6 +26,9 @@ using ui::Control;
 using ui::ControlKind;
 using ui::Screen;
 using ui::ScreenId;
+namespace twoPlayer = ui::twoPlayer;
+namespace vsComputer = ui::computerMatch;
+namespace board = ui::board;
 
 // A caption as read aloud: runs of spaces made one, none at the ends.
 std::string spoken(std::string_view text) {
@@ -55,10 +66,10 @@ const std::string& textOf(const Screen& s, std::string_view name) {
 std::string owner(const Screen& s, bool sideOne) {
   std::string name;
   if (s.id() == ScreenId::game1) {
-    name = spoken(textOf(s, sideOne ? "name1" : "name2"));
+    name = spoken(textOf(s, sideOne ? twoPlayer::sideOneName : twoPlayer::sideTwoName));
     if (name.empty()) name = sideOne ? "Player 1" : "Player 2";
   } else {
-    name = spoken(textOf(s, sideOne ? "Label4" : "Label6"));
+    name = spoken(textOf(s, sideOne ? vsComputer::playerName : vsComputer::computerName));
     if (name.empty()) return sideOne ? "your" : "the computer's";
   }
   return name + "'s";
@@ -73,12 +84,12 @@ std::string ownerAtStart(const Screen& s, bool sideOne) {
 }
 
 std::string cellState(const Screen& s, int n) {
-  const std::string cell = std::to_string(n);
   for (const bool sideOne : {true, false}) {
-    const Control& piece = s.control((sideOne ? "m" : "a") + cell);
+    const Control& piece =
+        s.control(board::cellControlName(sideOne ? board::sideOnePiece : board::sideTwoPiece, n));
     if (piece.visible()) return owner(s, sideOne) + " piece" + (piece.borderStyle() == 1 ? ", selected" : "");
   }
-  return s.control("g" + cell).visible() ? "a target" : "empty";
+  return s.control(board::cellControlName(board::marker, n)).visible() ? "a target" : "empty";
 }
 
 // The controls of the match screens that speak of a side or a cell.
@@ -88,37 +99,43 @@ std::string matchControl(const Screen& s, const Control& c) {
   if (name.size() == 2 && name[1] >= '1' && name[1] <= '9') {
     const int n = name[1] - '0';
     switch (name[0]) {
-      case 'm':
-      case 'a': return "Cell " + std::to_string(n) + ", " + cellState(s, n);
-      case 'g': return "Marker on cell " + std::to_string(n);
-      case 'z': return "Point of cell " + std::to_string(n);
+      case board::sideOnePiece:
+      case board::sideTwoPiece: return "Cell " + std::to_string(n) + ", " + cellState(s, n);
+      case board::marker: return "Marker on cell " + std::to_string(n);
+      case board::point: return "Point of cell " + std::to_string(n);
       default: break;
     }
   }
-  if (name == "Label1") return "Board";
-  if (name == "Image11" || name == "Image12") {
-    return ownerAtStart(s, name == "Image11") + " pieces: " + pictureWords(c.picture().key());
+  if (name == board::panel) return "Board";
+  // Both match screens name the portraits and scores alike.
+  static_assert(twoPlayer::sideOnePortrait == vsComputer::playerPortrait &&
+                twoPlayer::sideTwoPortrait == vsComputer::computerPortrait &&
+                twoPlayer::sideOneScore == vsComputer::playerScore &&
+                twoPlayer::sideTwoScore == vsComputer::computerScore);
+  if (name == twoPlayer::sideOnePortrait || name == twoPlayer::sideTwoPortrait) {
+    return ownerAtStart(s, name == twoPlayer::sideOnePortrait) +
+           " pieces: " + pictureWords(c.picture().key());
   }
-  if (name == "scoreulo" || name == "scorecomp") {
-    return ownerAtStart(s, name == "scoreulo") + " score: " + spoken(c.text());
+  if (name == twoPlayer::sideOneScore || name == twoPlayer::sideTwoScore) {
+    return ownerAtStart(s, name == twoPlayer::sideOneScore) + " score: " + spoken(c.text());
   }
-  if ((game1 && (name == "i1" || name == "i2")) || (!game1 && (name == "Image14" || name == "Image13"))) {
-    return ownerAtStart(s, name == "i1" || name == "Image14") + " turn";
-  }
+  const std::string_view sideOneArrow = game1 ? twoPlayer::sideOneTurnArrow : vsComputer::playerTurnArrow;
+  const std::string_view sideTwoArrow = game1 ? twoPlayer::sideTwoTurnArrow : vsComputer::computerTurnArrow;
+  if (name == sideOneArrow || name == sideTwoArrow) return ownerAtStart(s, name == sideOneArrow) + " turn";
   if (game1) {
     static const std::map<std::string_view, std::string_view> kPanel{
-        {"rank1", "Player 1's rank title"}, {"name1", "Player 1's name"},
-        {"rank", "Player 2's rank title"},  {"name2", "Player 2's name"},
-        {"Label4", "Placements counted"},   {"Label6", "Placements made"},
-        {"cmd", "Panel counter"},           {"alt", "alt"}};
+        {twoPlayer::sideOneRank, "Player 1's rank title"},  {twoPlayer::sideOneName, "Player 1's name"},
+        {twoPlayer::sideTwoRank, "Player 2's rank title"},  {twoPlayer::sideTwoName, "Player 2's name"},
+        {twoPlayer::placementParity, "Placements counted"}, {twoPlayer::placementsMade, "Placements made"},
+        {twoPlayer::panelCounter, "Panel counter"},         {twoPlayer::spareBox, "alt"}};
     if (auto it = kPanel.find(name); it != kPanel.end()) {
       const bool counter = c.kind() == ControlKind::Label;
       return std::string(it->second) + (counter ? ": " + spoken(c.text()) : "");
     }
-    if (name == "Label2") return "Close the control panel";
-  } else if (name == "rank1") {
+    if (name == twoPlayer::panelClose) return "Close the control panel";
+  } else if (name == vsComputer::rankTitle) {
     return "Rank title";
-  } else if (name == "alt") {
+  } else if (name == vsComputer::spareBox) {
     return "alt";
   }
   return {};
@@ -127,12 +144,23 @@ std::string matchControl(const Screen& s, const Control& c) {
 // Words for controls whose caption or picture does not say what they are.
 std::string fixedWords(ScreenId id, std::string_view name) {
   static const std::map<std::pair<ScreenId, std::string_view>, std::string_view> kWords{
-      {{ScreenId::Welcome, "Text1"}, "Your name"},  {{ScreenId::Welcome, "Image2"}, "Close"},
-      {{ScreenId::player, "p2"}, "Name"},  // the word painted beside it
-      {{ScreenId::winner, "Picture1"}, "a trophy"}, {{ScreenId::game, "levels"}, "The computer's strength"},
+      {{ScreenId::Welcome, ui::mainMenu::playerName}, "Your name"},
+      {{ScreenId::Welcome, ui::mainMenu::closePicture}, "Close"},
+      {{ScreenId::player, ui::secondPlayer::name}, "Name"},  // the word painted beside it
+      {{ScreenId::winner, ui::announcement::trophy}, "a trophy"},
+      {{ScreenId::game, vsComputer::strengthPanel}, "The computer's strength"},
   };
   auto it = kWords.find({id, name});
   return it == kWords.end() ? std::string() : std::string(it->second);
+}
+
+// The frames that mark the chosen picture on the menu and the entry.
+bool isChoiceFrame(std::string_view name) {
+  for (const auto& frames : {std::span<const std::string_view>(ui::mainMenu::slotFrames),
+                             std::span<const std::string_view>(ui::secondPlayer::portraitFrames)}) {
+    if (std::find(frames.begin(), frames.end(), name) != frames.end()) return true;
+  }
+  return false;
 }
 
 std::string controlName(const Screen& s, const Control& c) {
@@ -143,9 +171,7 @@ std::string controlName(const Screen& s, const Control& c) {
   switch (c.kind()) {
     case ControlKind::Image:
     case ControlKind::PictureBox: return pictureWords(c.picture().key());
-    case ControlKind::Shape:
-      return c.name().starts_with("sel") || c.name().starts_with("SEL") ? "Frame of the chosen picture"
-                                                                        : "Outline";
+    case ControlKind::Shape: return isChoiceFrame(c.name()) ? "Frame of the chosen picture" : "Outline";
     case ControlKind::Line: return "Line";
     case ControlKind::CommandButton:
     case ControlKind::OptionButton:
@@ -198,7 +224,8 @@ std::string windowName(const Screen& s) {
     case ScreenId::logo: return "Zorvane\u2122 - The Game";
     case ScreenId::Welcome: return "Zorvane\u2122 - main menu";
     case ScreenId::winner:
-      return spoken(textOf(s, "Label1") + " " + textOf(s, "winnernme") + " " + textOf(s, "Label2"));
+      return spoken(textOf(s, ui::announcement::headline) + " " + textOf(s, ui::announcement::winnerName) +
+                    " " + textOf(s, ui::announcement::verdict));
     default: return std::string(s.layout().window.caption);
   }
 }

@@ -1,38 +1,37 @@
 #include "app/second_player_entry.h"
 
-#include <array>
-#include <string>
+#include <optional>
 
-#include "rules/board.h"
+#include "app/main_menu.h"
+#include "screens/two_player_match.h"
+#include "ui/layouts/player_controls.h"
 #include "ui/runtime.h"
 
 namespace zorvane::app {
 
 using ui::Runtime;
 using ui::ScreenId;
+namespace names = ui::secondPlayer;
 
 namespace {
 
-// The third frame's name is written in capitals.
-constexpr std::array<std::string_view, 5> kFrames{"sel1", "sel2", "SEL3", "sel4", "sel5"};
-
-std::string portrait(int n) { return "i" + std::to_string(n); }
+ui::ControlRef at(Runtime& rt, std::string_view name) {
+  return rt.ctl(ScreenId::player, name);
+}
 
 void choosePortrait(Runtime& rt, int chosen) {
-  for (int n = 1; n <= 5; ++n) rt.ctl(ScreenId::player, std::string(kFrames[n - 1])).setVisible(n == chosen);
+  for (int n = 1; n <= names::portraitCount; ++n)
+    at(rt, names::portraitFrames[n - 1]).setVisible(n == chosen);
 }
 
 void confirm(Runtime& rt) {
-  rt.ctl(ScreenId::Welcome, "Label5").setText(rt.ctl(ScreenId::player, "p2").text());
-  for (int n = 1; n <= 5; ++n) {
-    if (rt.ctl(ScreenId::player, std::string(kFrames[n - 1])).visible()) {
-      rt.ctl(ScreenId::game1, "Image12").setPicture(rt.ctl(ScreenId::player, portrait(n)).picture());
-    }
+  setSecondPlayerName(rt, at(rt, names::name).text());
+  std::optional<ui::Picture> portrait;
+  for (int n = 1; n <= names::portraitCount; ++n) {
+    if (at(rt, names::portraitFrames[n - 1]).visible()) portrait = at(rt, names::portraits[n - 1]).picture();
   }
   // Player one starts from slot 1's standard picture; Play writes the chosen one over it.
-  const ui::Picture standard = rt.ctl(ScreenId::Welcome, "b1").picture();
-  rt.ctl(ScreenId::game1, "Image11").setPicture(standard);
-  for (int n = 1; n <= 9; ++n) rt.ctl(ScreenId::game1, rules::cellControl('m', n)).setPicture(standard);
+  screens::chooseSecondPlayer(rt, portrait, firstSlotPicture(rt));
   rt.hide(ScreenId::player);
 }
 
@@ -40,8 +39,10 @@ void confirm(Runtime& rt) {
 
 ui::ScreenBehaviour secondPlayerBehaviour() {
   ui::ScreenBehaviour b;
-  for (int n = 1; n <= 5; ++n) b.click[portrait(n)] = [n](Runtime& rt) { choosePortrait(rt, n); };
-  b.click["Command1"] = confirm;
+  for (int n = 1; n <= names::portraitCount; ++n) {
+    b.click[names::portraits[n - 1]] = [n](Runtime& rt) { choosePortrait(rt, n); };
+  }
+  b.click[names::confirm] = confirm;
   return b;
 }
 

@@ -1,19 +1,21 @@
 #include "app/splash_screen.h"
 
+#include "ui/layouts/logo_controls.h"
 #include "ui/runtime.h"
 
 namespace zorvane::app {
 
 using ui::Runtime;
 using ui::ScreenId;
+namespace names = ui::splash;
 
 ui::ScreenBehaviour splashBehaviour() {
   ui::ScreenBehaviour b;
-  b.timer["Timer2"] = [](Runtime& rt) {
-    rt.ctl(ScreenId::logo, "Picture1").setVisible(false);
-    rt.ctl(ScreenId::logo, "Label1").setVisible(false);
+  b.timer[names::partnerTimer] = [](Runtime& rt) {
+    rt.ctl(ScreenId::logo, names::partnerPanel).setVisible(false);
+    rt.ctl(ScreenId::logo, names::partnerCaption).setVisible(false);
   };
-  b.timer["Timer1"] = [](Runtime& rt) {
+  b.timer[names::handOverTimer] = [](Runtime& rt) {
     rt.unload(ScreenId::logo);
     rt.show(ScreenId::Welcome);
   };

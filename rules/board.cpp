@@ -9,7 +9,8 @@ std::string cellControl(char family, int cell) {
 }
 
 ui::ControlRef Board::piece(Side side, int cell) const {
-  return rt_.ctl(screen_, cellControl(side == Side::One ? 'm' : 'a', cell));
+  return rt_.ctl(screen_,
+                 cellControl(side == Side::One ? ui::board::sideOnePiece : ui::board::sideTwoPiece, cell));
 }
 
 }  // namespace zorvane::rules

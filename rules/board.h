@@ -6,6 +6,7 @@
 #include <string>
 
 #include "rules/board_tables.h"
+#include "ui/layouts/board_controls.h"
 #include "ui/runtime.h"
 
 namespace zorvane::rules {
@@ -24,7 +25,7 @@ class Board {
   Board(ui::Runtime& rt, ui::ScreenId screen) : rt_(rt), screen_(screen) {}
 
   ui::ControlRef piece(Side side, int cell) const;
-  ui::ControlRef marker(int cell) const { return rt_.ctl(screen_, cellControl('g', cell)); }
+  ui::ControlRef marker(int cell) const { return rt_.ctl(screen_, cellControl(ui::board::marker, cell)); }
 
   bool holds(Side side, int cell) const { return piece(side, cell).visible(); }
   bool isEmpty(int cell) const { return !holds(Side::One, cell) && !holds(Side::Two, cell); }

@@ -9,9 +9,12 @@
 #include "ai/opponent.h"
 #include "ai/strengths.h"
 #include "rules/rule_steps.h"
+#include "screens/faults.h"
+#include "screens/match_consistency.h"
 #include "screens/match_history.h"
 #include "screens/match_narration.h"
 #include "screens/winner_announcement.h"
+#include "ui/layouts/game_controls.h"
 #include "ui/runtime.h"
 
 namespace zorvane::screens {
@@ -23,19 +26,21 @@ using ui::ScreenId;
 
 namespace {
 
+namespace names = ui::computerMatch;
+
 constexpr ScreenId kScreen = ScreenId::game;
 
-ui::ControlRef at(Runtime& rt, const char* name) {
+ui::ControlRef at(Runtime& rt, std::string_view name) {
   return rt.ctl(kScreen, name);
 }
 
 bool playersTurn(Runtime& rt) {
-  return at(rt, "Image14").visible();
+  return at(rt, names::playerTurnArrow).visible();
 }
 
 void giveTurn(Runtime& rt, Side side) {
-  at(rt, "Image14").setVisible(side == Side::One);
-  at(rt, "Image13").setVisible(side == Side::Two);
+  at(rt, names::playerTurnArrow).setVisible(side == Side::One);
+  at(rt, names::computerTurnArrow).setVisible(side == Side::Two);
 }
 
 // The strength whose option is set; the one the match opens with if none is.
@@ -64,6 +69,16 @@ void startGame(Runtime& rt, ComputerMatch& match) {
   MatchNarrator(rt, kScreen).newGame();
 }
 
+// The announcement's tick: the opening again while the announcement is up,
+// and the history with it.
+ui::Handler clearAfterEnd(ComputerMatch& match) {
+  return [&match](Runtime& rt) {
+    if (!rt.isShown(kScreen)) return;
+    newComputerGame(rt);
+    match.history.restart(Board(rt, kScreen));
+  };
+}
+
 // The game is over: the announcement is up until "OK", and its timer clears
 // the board meanwhile; an "OK" quicker than that tick must not leave a
 // finished board, or the computer's turn, behind.
@@ -72,31 +87,32 @@ void afterAnnouncement(Runtime& rt, ComputerMatch& match) {
 }
 
 void win(Runtime& rt, ComputerMatch& match, MatchNarrator& told, Side side) {
-  const auto score = at(rt, side == Side::One ? "scoreulo" : "scorecomp");
+  const auto score = at(rt, side == Side::One ? names::playerScore : names::computerScore);
   score.setNumber(score.number() + 1);
   told.win(side);
-  announceWinner(rt, at(rt, side == Side::One ? "Label4" : "Label6").text());
+  announceWinner(rt, at(rt, side == Side::One ? names::playerName : names::computerName).text(),
+                 clearAfterEnd(match));
   afterAnnouncement(rt, match);
 }
 
 void draw(Runtime& rt, ComputerMatch& match, MatchNarrator& told) {
   told.draw();
-  announceDraw(rt);
+  announceDraw(rt, clearAfterEnd(match));
   afterAnnouncement(rt, match);
 }
 
 void beginComputerTurn(Runtime& rt, ComputerMatch& match) {
-  const ai::Placement now = placementOn(Board(rt, kScreen), false);
+  const ai::MatchPosition now = matchPositionOn(Board(rt, kScreen), false);
   // Only a board the player has already won leaves the computer without a move.
   if (!ai::hasMove(now.computer, now.player)) return;
   giveTurn(rt, Side::Two);
   match.pending = match.opponent.choose(chosenLevel(rt), now.computer, now.player);
   rules::selectPiece(Board(rt, kScreen), Side::Two, match.pending.from);
-  at(rt, "Timer1").setEnabled(true);
+  at(rt, names::pauseTimer).setEnabled(true);
 }
 
 void finishComputerTurn(Runtime& rt, ComputerMatch& match) {
-  at(rt, "Timer1").setEnabled(false);
+  at(rt, names::pauseTimer).setEnabled(false);
   const Board board(rt, kScreen);
   MatchNarrator told(rt, kScreen);
   const int destination = match.pending.to;
@@ -142,7 +158,7 @@ void hint(Runtime& rt, ComputerMatch& match) {
   if (!playersTurn(rt)) return;
   const Board board(rt, kScreen);
   match.history.follow(board, true);
-  const ai::Placement now = placementOn(board, true);
+  const ai::MatchPosition now = matchPositionOn(board, true);
   if (!ai::hasMove(now.position()) || !match.history.record()) return;
   const ai::Move move = ai::hintMove(*match.history.record());
   rules::selectPiece(board, Side::One, move.from);
@@ -155,18 +171,28 @@ void hint(Runtime& rt, ComputerMatch& match) {
 // the computer's pause, with the reply it was about to make.
 void undo(Runtime& rt, ComputerMatch& match) {
   const Board board(rt, kScreen);
-  const bool pausing = at(rt, "Timer1").enabled();
+  const bool pausing = at(rt, names::pauseTimer).enabled();
   match.history.follow(board, !pausing);
   if (!match.history.undo(board)) return;
-  at(rt, "Timer1").setEnabled(false);
+  at(rt, names::pauseTimer).setEnabled(false);
   giveTurn(rt, Side::One);
   MatchNarrator(rt, kScreen).takenBack();
 }
 
 }  // namespace
 
+void setUpComputerMatch(Runtime& rt, const ComputerMatchSetUp& player) {
+  if (player.playerPicture) {
+    at(rt, names::playerPortrait).setPicture(*player.playerPicture);
+    const Board board(rt, kScreen);
+    for (int n = 1; n <= rules::kCells; ++n) board.piece(Side::One, n).setPicture(*player.playerPicture);
+  }
+  // The announcement of the player's win names the player.
+  at(rt, names::playerName).setText(player.playerName);
+}
+
 void newComputerGame(Runtime& rt) {
-  at(rt, "Timer1").setEnabled(false);
+  at(rt, names::pauseTimer).setEnabled(false);
   const Board board(rt, kScreen);
   rules::clearSelections(board);
   rules::hideAllMarkers(board);
@@ -183,24 +209,32 @@ ui::ScreenBehaviour computerMatchBehaviour(std::uint64_t seed) {
   auto match = std::make_shared<ComputerMatch>(seed);
   ui::ScreenBehaviour b;
   for (int n = 1; n <= rules::kCells; ++n) {
-    b.click[rules::cellControl('m', n)] = [match, n](Runtime& rt) {
+    b.click[rules::cellControl(ui::board::sideOnePiece, n)] = [match, n](Runtime& rt) {
       if (!playersTurn(rt)) return;
       // The turn's start is noted before its first selection, for undo.
       match->history.follow(Board(rt, kScreen), true);
       rules::selectPiece(Board(rt, kScreen), Side::One, n);
     };
     const auto onCell = [match, n](Runtime& rt) { cellClick(rt, *match, n); };
-    b.click[rules::cellControl('g', n)] = onCell;
-    b.click[rules::cellControl('z', n)] = onCell;
-    b.mouseMove[rules::cellControl('z', n)] = [n](Runtime& rt) {
+    b.click[rules::cellControl(ui::board::marker, n)] = onCell;
+    b.click[rules::cellControl(ui::board::point, n)] = onCell;
+    b.mouseMove[rules::cellControl(ui::board::point, n)] = [n](Runtime& rt) {
       rules::showMarkerOnHover(Board(rt, kScreen), n, rules::MatchKind::VsComputer, false);
     };
   }
-  b.mouseMove["Label1"] = [](Runtime& rt) { rules::hideAllMarkers(Board(rt, kScreen)); };
-  b.timer["Timer1"] = [match](Runtime& rt) { finishComputerTurn(rt, *match); };
-  b.click["start"] = [match](Runtime& rt) { startGame(rt, *match); };
-  b.click["hint"] = [match](Runtime& rt) { hint(rt, *match); };
-  b.click["undo"] = [match](Runtime& rt) { undo(rt, *match); };
+  b.mouseMove[ui::board::panel] = [](Runtime& rt) { rules::hideAllMarkers(Board(rt, kScreen)); };
+  b.timer[names::pauseTimer] = [match](Runtime& rt) { finishComputerTurn(rt, *match); };
+  b.click[names::newGame] = [match](Runtime& rt) { startGame(rt, *match); };
+  b.click[names::hint] = [match](Runtime& rt) { hint(rt, *match); };
+  b.click[names::undo] = [match](Runtime& rt) { undo(rt, *match); };
+  if constexpr (kCheckConsistency) {
+    b.check = [match](Runtime& rt) {
+      const ui::Screen* s = rt.find(kScreen);
+      if (!s) return;
+      for (const std::string& fault : computerMatchFaults(*s, match->history.record()))
+        reportFault("game: " + fault);
+    };
+  }
   b.unload = [match](Runtime& rt) {
     match->history.clear();
     rt.show(ScreenId::Welcome);

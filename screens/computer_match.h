@@ -5,14 +5,27 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "ui/behaviour.h"
 #include "ui/layouts/screen_layouts.h"
+#include "ui/picture.h"
 
 namespace zorvane::screens {
 
 // The computer's pause before its move, in milliseconds (its timer's interval).
 using ui::layouts::kComputerPauseMs;
+
+// The player as the main menu's "Play !" hands them over.
+struct ComputerMatchSetUp {
+  std::string playerName;
+  // The player's portrait and pieces; none leaves what they wear.
+  std::optional<ui::Picture> playerPicture;
+};
+
+// Sets the match up for play: the player's picture and name.
+void setUpComputerMatch(ui::Runtime& rt, const ComputerMatchSetUp& player);
 
 // The opening position again, the player to move; scores stay.
 void newComputerGame(ui::Runtime& rt);

@@ -1,6 +1,7 @@
 #include "screens/match_history.h"
 
 #include "rules/rule_steps.h"
+#include "screens/faults.h"
 
 namespace zorvane::screens {
 
@@ -20,9 +21,9 @@ ai::CellMask cellsWhere(const Board& board, Side side, bool framed) {
 
 }  // namespace
 
-ai::Placement placementOn(const Board& board, bool playerToMove) {
-  return ai::Placement{cellsWhere(board, Side::One, false), cellsWhere(board, Side::Two, false),
-                       playerToMove};
+ai::MatchPosition matchPositionOn(const Board& board, bool playerToMove) {
+  return ai::MatchPosition{cellsWhere(board, Side::One, false), cellsWhere(board, Side::Two, false),
+                           playerToMove};
 }
 
 void MatchHistory::clear() {
@@ -31,18 +32,20 @@ void MatchHistory::clear() {
 }
 
 void MatchHistory::restart(const Board& board) {
-  record_.emplace(placementOn(board, true));
+  record_.emplace(matchPositionOn(board, true));
   frames_.assign(1, Frames{cellsWhere(board, Side::One, true), cellsWhere(board, Side::Two, true)});
 }
 
 void MatchHistory::follow(const Board& board, bool playerToMove) {
-  if (!record_ || record_->current() != placementOn(board, playerToMove)) restart(board);
+  if (record_ && record_->current() == matchPositionOn(board, playerToMove)) return;
+  if (record_) reportFault("game: the history of the match disagrees with its board");
+  restart(board);
 }
 
 bool MatchHistory::recordMove(const Board& board, bool playerToMove) {
   if (!record_) restart(board);
   frames_.push_back(Frames{cellsWhere(board, Side::One, true), cellsWhere(board, Side::Two, true)});
-  return record_->record(placementOn(board, playerToMove)) >= ai::kRepetitionsForDraw;
+  return record_->record(matchPositionOn(board, playerToMove)) >= ai::kRepetitionsForDraw;
 }
 
 void MatchHistory::takeBack() {
@@ -61,13 +64,13 @@ bool MatchHistory::undo(const Board& board) {
   } else {
     return false;
   }
-  const ai::Placement placement = record_->current();
+  const ai::MatchPosition position = record_->current();
   const Frames frames = frames_.back();
   rules::hideAllMarkers(board);
   for (int n = 1; n <= rules::kCells; ++n) {
     const ai::CellMask bit = ai::cellBit(n);
-    board.piece(Side::One, n).setVisible((placement.player & bit) != 0);
-    board.piece(Side::Two, n).setVisible((placement.computer & bit) != 0);
+    board.piece(Side::One, n).setVisible((position.player & bit) != 0);
+    board.piece(Side::Two, n).setVisible((position.computer & bit) != 0);
     board.piece(Side::One, n).setBorderStyle((frames.player & bit) != 0 ? 1 : 0);
     board.piece(Side::Two, n).setBorderStyle((frames.computer & bit) != 0 ? 1 : 0);
   }

@@ -17,8 +17,10 @@ class MatchHistory {
   void clear();
   // Starts the game over from the board, the player to move.
   void restart(const rules::Board& board);
-  // Makes sure the history ends in the board's position; where it does not
-  // (a new screen, a board cleared elsewhere), the game starts over from it.
+  // Starts the history from the board when it has none yet (a screen's
+  // first game). Once it has one, its last position is the board's: a board
+  // that disagrees is a fault of the match's logic, reported (reportFault),
+  // and the game starts over from the board so that play goes on.
   void follow(const rules::Board& board, bool playerToMove);
 
   // Notes the board after a move; true when its position has now arisen for
@@ -45,6 +47,6 @@ class MatchHistory {
 };
 
 // Where each side's pieces stand on the board.
-ai::Placement placementOn(const rules::Board& board, bool playerToMove);
+ai::MatchPosition matchPositionOn(const rules::Board& board, bool playerToMove);
 
 }  // namespace zorvane::screens

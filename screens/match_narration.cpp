@@ -3,6 +3,8 @@
 #include <bit>
 
 #include "screens/match_words.h"
+#include "ui/layouts/game1_controls.h"
+#include "ui/layouts/game_controls.h"
 #include "ui/screen.h"
 
 namespace zorvane::screens {
@@ -10,6 +12,8 @@ namespace zorvane::screens {
 using rules::Side;
 using ui::Screen;
 using ui::ScreenId;
+namespace twoPlayer = ui::twoPlayer;
+namespace vsComputer = ui::computerMatch;
 
 namespace {
 
@@ -24,8 +28,9 @@ std::string textOf(const Screen& s, std::string_view control) {
 // A side's own name: the player's from the menu, the second player's from
 // the entry, the computer's from its label.
 std::string nameOf(const Screen& s, Side side) {
-  std::string name = textOf(s, againstComputer(s) ? (side == Side::One ? "Label4" : "Label6")
-                                                  : (side == Side::One ? "name1" : "name2"));
+  std::string name =
+      textOf(s, againstComputer(s) ? (side == Side::One ? vsComputer::playerName : vsComputer::computerName)
+                                   : (side == Side::One ? twoPlayer::sideOneName : twoPlayer::sideTwoName));
   if (name.empty()) name = againstComputer(s) && side == Side::One ? say(Words::You) : "Player 2";
   return name;
 }
@@ -42,14 +47,21 @@ std::string owner(const Screen& s, Side side) {
 // The side whose arrow shows, if one does.
 std::optional<Side> onTurn(const Screen& s) {
   const bool computer = againstComputer(s);
-  if (s.control(computer ? "Image14" : "i1").visible()) return Side::One;
-  if (s.control(computer ? "Image13" : "i2").visible()) return Side::Two;
+  if (s.control(computer ? vsComputer::playerTurnArrow : twoPlayer::sideOneTurnArrow).visible())
+    return Side::One;
+  if (s.control(computer ? vsComputer::computerTurnArrow : twoPlayer::sideTwoTurnArrow).visible())
+    return Side::Two;
   return std::nullopt;
 }
 
 // Both scores, the given side's first.
 std::string scores(const Screen& s, Side first) {
-  const auto score = [&](Side side) { return textOf(s, side == Side::One ? "scoreulo" : "scorecomp"); };
+  // Both match screens keep the scores in boxes of the same names.
+  static_assert(vsComputer::playerScore == twoPlayer::sideOneScore &&
+                vsComputer::computerScore == twoPlayer::sideTwoScore);
+  const auto score = [&](Side side) {
+    return textOf(s, side == Side::One ? twoPlayer::sideOneScore : twoPlayer::sideTwoScore);
+  };
   const Side second = rules::other(first);
   return say(Words::Scores, {nameOf(s, first), score(first), nameOf(s, second), score(second)});
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "ui/layouts/game1_controls.h"
 #include "ui/runtime.h"
 
 namespace zorvane::screens {
@@ -27,10 +28,10 @@ constexpr std::array<Rung, 7> kLadder{{{3, "Larva"},
                                        {25, "Emperor"}}};
 
 struct PlayerControls {
-  const char* score;
-  const char* rank;
-  const char* name;
-  const char* nameLine;
+  std::string_view score;
+  std::string_view rank;
+  std::string_view name;
+  std::string_view nameLine;
 };
 
 void rankUpdate(Runtime& rt, const PlayerControls& p) {
@@ -52,10 +53,13 @@ std::optional<std::string_view> rankTitleFor(int score) {
 }
 
 void addRankUpdates(ui::ScreenBehaviour& game1) {
-  static constexpr PlayerControls kPlayerOne{"scoreulo", "rank1", "name1", "p2name"};
-  static constexpr PlayerControls kPlayerTwo{"scorecomp", "rank", "name2", "Label5"};
-  game1.changed["scoreulo"] = [](Runtime& rt) { rankUpdate(rt, kPlayerOne); };
-  game1.changed["scorecomp"] = [](Runtime& rt) { rankUpdate(rt, kPlayerTwo); };
+  namespace names = ui::twoPlayer;
+  static constexpr PlayerControls kPlayerOne{names::sideOneScore, names::sideOneRank, names::sideOneName,
+                                             names::sideOneNameLine};
+  static constexpr PlayerControls kPlayerTwo{names::sideTwoScore, names::sideTwoRank, names::sideTwoName,
+                                             names::sideTwoNameLine};
+  game1.changed[kPlayerOne.score] = [](Runtime& rt) { rankUpdate(rt, kPlayerOne); };
+  game1.changed[kPlayerTwo.score] = [](Runtime& rt) { rankUpdate(rt, kPlayerTwo); };
 }
 
 }  // namespace zorvane::screens

@@ -4,11 +4,14 @@
 #include <cstddef>
 #include <stdexcept>
 
+#include "ui/layouts/board_controls.h"
+
 namespace zorvane::ui {
 namespace {
 
 constexpr int kCellCount = 9;
-constexpr std::string_view kFamilies = "magz";
+constexpr char kFamilyChars[] = {board::sideOnePiece, board::sideTwoPiece, board::marker, board::point};
+constexpr std::string_view kFamilies(kFamilyChars, std::size(kFamilyChars));
 
 // Every name, two characters each, family by family and cell by cell.
 constexpr auto kNameChars = [] {

@@ -10,11 +10,6 @@
 
 namespace zorvane::ui {
 
-struct Rect {
-  int left = 0, top = 0, width = 0, height = 0;
-  bool contains(int x, int y) const { return x >= left && y >= top && x < left + width && y < top + height; }
-};
-
 // The control's rectangle in the window's client coordinates (twips).
 Rect absoluteRect(const Screen& screen, const ControlSpec& definition);
 

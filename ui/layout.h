@@ -25,6 +25,12 @@ enum class ControlKind {
   Timer,
 };
 
+// A rectangle in twips: a control's, or a picture's on its screen.
+struct Rect {
+  int left = 0, top = 0, width = 0, height = 0;
+  bool contains(int x, int y) const { return x >= left && y >= top && x < left + width && y < top + height; }
+};
+
 // Windowed controls always cover drawn ones, whatever their list order.
 constexpr bool isWindowed(ControlKind k) {
   return k == ControlKind::TextBox || k == ControlKind::CheckBox || k == ControlKind::OptionButton ||

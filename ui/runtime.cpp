@@ -320,6 +320,10 @@ void Runtime::run(const Handler& h) {
 void Runtime::afterTopLevelEvent() {
   retired_.clear();
   if (ended_ || finished_) return;
+  for (ScreenId id : kAllScreens) {
+    const Handler& check = behaviours_[indexOf(id)].check;
+    if (check && isLoaded(id)) check(*this);
+  }
   const bool anyLoaded =
       std::any_of(screens_.begin(), screens_.end(), [](const auto& s) { return s != nullptr; });
   if (!anyLoaded) {

@@ -76,7 +76,7 @@ class Runtime {
   // Alive while a screen is loaded and End has not run.
   bool running() const { return !ended_ && !finished_; }
 
-  ControlRef ctl(ScreenId id, std::string name) { return ControlRef(*this, id, std::move(name)); }
+  ControlRef ctl(ScreenId id, std::string_view name) { return ControlRef(*this, id, std::string(name)); }
   // Loads the screen when it is not loaded (the access rule).
   Screen& screen(ScreenId id);
   // The loaded screen, or nullptr; never loads.

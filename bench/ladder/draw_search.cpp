@@ -11,41 +11,41 @@ namespace {
 
 // Both sides' cells and the side to move, in 19 bits.
 constexpr int kKeys = 1 << 19;
-int keyOf(const ai::Placement& p) {
+int keyOf(const ai::MatchPosition& p) {
   return (p.player << 10) | (p.computer << 1) | (p.playerToMove ? 1 : 0);
 }
 
 }  // namespace
 
-// The node of `placement`, worked out on first use. The successors are added
+// The node of `position`, worked out on first use. The successors are added
 // afterwards, as their own nodes may grow the vector.
-int DrawSearch::nodeOf(const ai::Placement& placement) {
+int DrawSearch::nodeOf(const ai::MatchPosition& position) {
   if (nodeByKey_.empty()) nodeByKey_.assign(kKeys, -1);
-  int& id = nodeByKey_[static_cast<std::size_t>(keyOf(placement))];
+  int& id = nodeByKey_[static_cast<std::size_t>(keyOf(position))];
   if (id >= 0) return id;
   const int node = id = static_cast<int>(nodes_.size());
   Node fresh;
-  fresh.placement = placement;
+  fresh.position = position;
   nodes_.push_back(fresh);
 
   const ai::SolvedGame& solved = ai::solvedGame();
-  const ai::Position p = placement.position();
-  std::vector<ai::Placement> next;
+  const ai::Position p = position.position();
+  std::vector<ai::MatchPosition> next;
   int careful = 0;
   bool playerWins = false;
-  if (placement.playerToMove) {
+  if (position.playerToMove) {
     playerWins = solved.value(p).outcome == ai::Outcome::Win;
     if (!playerWins) {
-      for (ai::Move m : ai::bestMoves(p)) next.push_back(placement.after(m));
+      for (ai::Move m : ai::bestMoves(p)) next.push_back(position.after(m));
     }
   } else {
     for (ai::Move m : carefulMoves(p)) {
       ++careful;
-      if (solved.valueOfMove(p, m).outcome != ai::Outcome::Loss) next.push_back(placement.after(m));
+      if (solved.valueOfMove(p, m).outcome != ai::Outcome::Loss) next.push_back(position.after(m));
     }
   }
   std::vector<int> successors;
-  for (const ai::Placement& n : next) successors.push_back(nodeOf(n));
+  for (const ai::MatchPosition& n : next) successors.push_back(nodeOf(n));
   Node& added = nodes_[static_cast<std::size_t>(node)];
   added.next = std::move(successors);
   added.careful = careful;
@@ -64,7 +64,7 @@ int& DrawSearch::occurrences(const ai::GameRecord& game, int node) {
   Node& n = nodes_[static_cast<std::size_t>(node)];
   if (n.stamp != stamp_) {
     n.stamp = stamp_;
-    n.occurrences = game.occurrences(n.placement);
+    n.occurrences = game.occurrences(n.position);
   }
   return n.occurrences;
 }
@@ -83,7 +83,7 @@ double DrawSearch::afterEntering(const ai::GameRecord& game, int node, double ch
 double DrawSearch::search(const ai::GameRecord& game, int node, double chance) {
   if (chance < smallestChance_) return 0.0;
   const Node& n = nodes_[static_cast<std::size_t>(node)];
-  if (n.placement.playerToMove) {
+  if (n.position.playerToMove) {
     if (n.playerWins) return 0.0;
     if (n.next.empty()) return 1.0;  // boxed in: the game cannot be won from here
     double least = 1.0;

@@ -44,7 +44,7 @@ class DrawSearch {
   // best moves when the position is drawn (none when it wins); for the
   // computer, its replies that keep the draw, out of `careful` replies.
   struct Node {
-    ai::Placement placement;
+    ai::MatchPosition position;
     std::vector<int> next;  // nodes
     int careful = 0;
     bool playerWins = false;
@@ -53,7 +53,7 @@ class DrawSearch {
     int occurrences = 0;
     std::uint32_t stamp = 0;
   };
-  int nodeOf(const ai::Placement& placement);
+  int nodeOf(const ai::MatchPosition& position);
   int& occurrences(const ai::GameRecord& game, int node);
   double afterEntering(const ai::GameRecord& game, int node, double chance);
   double search(const ai::GameRecord& game, int node, double chance);

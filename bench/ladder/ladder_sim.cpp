@@ -48,9 +48,9 @@ struct Tally {
 
 Result playOne(PlayerModel model, const Computer& computer, ai::Opponent& opponent, ai::SplitMix64& random,
                int& plies) {
-  ai::GameRecord record(ai::Placement{ai::kPlayerStart, ai::kComputerStart, true});
+  ai::GameRecord record(ai::MatchPosition{ai::kPlayerStart, ai::kComputerStart, true});
   for (plies = 1;; ++plies) {
-    const ai::Placement now = record.current();
+    const ai::MatchPosition now = record.current();
     const ai::Position p = now.position();
     if (!ai::hasMove(p)) return Result::Draw;  // never from this opening, but safe
     ai::Move move;
@@ -174,7 +174,7 @@ int main() {
   constexpr double kSmallestLine = 1e-6;  // one in a million, as the table says
   bench::DrawSearch search(kSmallestLine);
   const double least =
-      search.drawChance(ai::GameRecord(ai::Placement{ai::kPlayerStart, ai::kComputerStart, true}));
+      search.drawChance(ai::GameRecord(ai::MatchPosition{ai::kPlayerStart, ai::kComputerStart, true}));
   Tally leastDraws = playMany(PlayerModel::LeastDraws, strengths[at(Level::Normal)], 2000 + seed++);
   std::printf("\nAgainst Normal, the fewest draws a player who keeps to the best moves can get:\n\n");
   std::printf("| player | draws |\n|---|---|\n");

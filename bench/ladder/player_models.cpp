@@ -61,8 +61,8 @@ int subtleTraps(Position p, Move move) {
 
 // How often the game has been where `move` leads, and where the computer's
 // replies to it lead: the most worn of those, counted first.
-int wear(const ai::GameRecord& game, const ai::Placement& now, Move move) {
-  const ai::Placement after = now.after(move);
+int wear(const ai::GameRecord& game, const ai::MatchPosition& now, Move move) {
+  const ai::MatchPosition after = now.after(move);
   int replies = 0;
   for (Move r : ai::legalMoves(after.position()))
     replies = std::max(replies, game.occurrences(after.after(r)));
@@ -71,13 +71,13 @@ int wear(const ai::GameRecord& game, const ai::Placement& now, Move move) {
 
 // The fewest best moves the player keeps after `move` and any reply of the
 // computer's that does not lose for it: room to stay clear of repetitions.
-int room(const ai::GameRecord& game, const ai::Placement& now, Move move) {
+int room(const ai::GameRecord& game, const ai::MatchPosition& now, Move move) {
   const ai::SolvedGame& solved = ai::solvedGame();
-  const ai::Placement after = now.after(move);
+  const ai::MatchPosition after = now.after(move);
   int fewest = ai::kMaxMoves;
   for (Move r : ai::legalMoves(after.position())) {
     if (solved.valueOfMove(after.position(), r).outcome == ai::Outcome::Loss) continue;
-    const ai::Placement next = after.after(r);
+    const ai::MatchPosition next = after.after(r);
     const MoveList best = ai::bestMoves(next.position());
     const MoveList unworn = filtered(best, [&](Move m) { return game.occurrences(next.after(m)) < 2; });
     fewest = std::min(fewest, unworn.size);
@@ -89,7 +89,7 @@ int room(const ai::GameRecord& game, const ai::Placement& now, Move move) {
 // corner the player into a third occurrence, then the least worn, then those
 // that keep the most room, then the traps.
 MoveList forTheWin(const ai::GameRecord& game, const MoveList& best) {
-  const ai::Placement now = game.current();
+  const ai::MatchPosition now = game.current();
   const Position p = now.position();
   // Each best move's room, worked out once for both criteria that use it.
   std::array<int, ai::kMaxMoves> rooms{};

@@ -10,12 +10,12 @@
 namespace zorvane::ai {
 namespace {
 
-std::vector<Position> placementsWithAMove() {
+std::vector<Position> positionsWithAMove() {
   std::vector<Position> all;
   for (unsigned a = 0; a <= kBoardMask; ++a) {
     for (unsigned b = 0; b <= kBoardMask; ++b) {
       const Position p{static_cast<CellMask>(a), static_cast<CellMask>(b)};
-      if (isValidPlacement(p.toMove, p.waiting) && hasMove(p)) all.push_back(p);
+      if (isValidPosition(p.toMove, p.waiting) && hasMove(p)) all.push_back(p);
     }
   }
   return all;
@@ -45,7 +45,7 @@ bool givesAWinAtOnce(Position p, Move m) {
 }
 
 TEST(AiLevels, EasyTakesEveryWinInOneAndOtherwiseConsidersEveryMove) {
-  for (Position p : placementsWithAMove()) {
+  for (Position p : positionsWithAMove()) {
     SCOPED_TRACE(testing::Message() << "mover " << p.toMove << " waiting " << p.waiting);
     const MoveList candidates = candidateMoves(Level::Easy, p);
     ASSERT_TRUE(allLegal(p, candidates));
@@ -63,7 +63,7 @@ TEST(AiLevels, EasyTakesEveryWinInOneAndOtherwiseConsidersEveryMove) {
 TEST(AiLevels, NormalNeverLeavesAWinInOneWhenItCanAvoidIt) {
   int avoidable = 0;
   int unavoidable = 0;
-  for (Position p : placementsWithAMove()) {
+  for (Position p : positionsWithAMove()) {
     SCOPED_TRACE(testing::Message() << "mover " << p.toMove << " waiting " << p.waiting);
     const MoveList candidates = candidateMoves(Level::Normal, p);
     ASSERT_TRUE(allLegal(p, candidates));
@@ -120,7 +120,7 @@ struct PerfectTree {
 TEST(AiLevels, PerfectWinsFastestHoldsDrawsAndDelaysLossesAgainstEveryReply) {
   constexpr int kDrawHorizon = 6;
   const SolvedGame& game = solvedGame();
-  for (Position p : placementsWithAMove()) {
+  for (Position p : positionsWithAMove()) {
     const Value v = game.value(p);
     PerfectTree tree;
     switch (v.outcome) {
@@ -138,7 +138,7 @@ TEST(AiLevels, PerfectWinsFastestHoldsDrawsAndDelaysLossesAgainstEveryReply) {
 // the choice.
 TEST(AiLevels, PerfectPrefersTheBestMovesThatSetTheMostTraps) {
   int narrowed = 0;
-  for (Position p : placementsWithAMove()) {
+  for (Position p : positionsWithAMove()) {
     SCOPED_TRACE(testing::Message() << "mover " << p.toMove << " waiting " << p.waiting);
     const MoveList best = bestMoves(p);
     const MoveList candidates = candidateMoves(Level::Perfect, p);
@@ -163,7 +163,7 @@ TEST(AiLevels, HardKeepsEveryPromiseOfItsHorizonAndNoMore) {
   int weakerThanPerfect = 0;
   const int kHardHorizon = strength(Level::Hard).horizon;
   for (int horizon : {kHardHorizon, kHardHorizon - 1}) {
-    for (Position p : placementsWithAMove()) {
+    for (Position p : positionsWithAMove()) {
       SCOPED_TRACE(testing::Message()
                    << "horizon " << horizon << " mover " << p.toMove << " waiting " << p.waiting);
       const MoveList candidates = movesWithin(p, horizon);
@@ -196,7 +196,7 @@ TEST(AiLevels, HardKeepsEveryPromiseOfItsHorizonAndNoMore) {
 TEST(AiLevels, EachStrengthPlaysByItsRowOfTheTable) {
   for (const Strength& row : kStrengths) {
     SCOPED_TRACE(std::string(row.name));
-    for (Position p : placementsWithAMove()) {
+    for (Position p : positionsWithAMove()) {
       const MoveList candidates = candidateMoves(row.level, p);
       const MoveList overlooked = overlookedMoves(row.level, p);
       if (row.rule == Rule::Horizon) {

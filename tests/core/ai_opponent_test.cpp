@@ -34,7 +34,7 @@ TEST(AiOpponent, ChoosesACandidateOfItsLevelInEveryPosition) {
     for (unsigned b = 0; b <= kBoardMask; ++b) {
       const auto computer = static_cast<CellMask>(a);
       const auto player = static_cast<CellMask>(b);
-      if (!isValidPlacement(computer, player) || !hasMove(computer, player)) continue;
+      if (!isValidPosition(computer, player) || !hasMove(computer, player)) continue;
       for (const Strength& s : kStrengths) {
         const Level level = s.level;
         const Move m = opponent.choose(level, computer, player);
@@ -59,12 +59,12 @@ TEST(AiOpponent, RefusesPlacementsItCannotPlayFrom) {
   EXPECT_THROW(opponent.choose(Level::Normal, top, middle), std::invalid_argument);
 }
 
-// The first placement in which `level` finds at least three moves equally good.
+// The first position in which `level` finds at least three moves equally good.
 Position withSeveralCandidates(Level level) {
   for (unsigned a = 0; a <= kBoardMask; ++a) {
     for (unsigned b = 0; b <= kBoardMask; ++b) {
       const Position p{static_cast<CellMask>(a), static_cast<CellMask>(b)};
-      if (isValidPlacement(p.toMove, p.waiting) && candidateMoves(level, p).size >= 3) return p;
+      if (isValidPosition(p.toMove, p.waiting) && candidateMoves(level, p).size >= 3) return p;
     }
   }
   return {};

@@ -19,11 +19,11 @@ std::vector<Move> asVector(const MoveList& list) {
 }
 
 TEST(AiPosition, PlacementNeedsThreeDistinctPiecesASideOnTheBoard) {
-  EXPECT_TRUE(isValidPlacement(cells({2, 3, 4}), cells({1, 6, 8})));
-  EXPECT_FALSE(isValidPlacement(cells({2, 3, 4}), cells({4, 6, 8})));     // shared cell
-  EXPECT_FALSE(isValidPlacement(cells({2, 3}), cells({1, 6, 8})));        // two pieces
-  EXPECT_FALSE(isValidPlacement(cells({2, 3, 4, 5}), cells({1, 6, 8})));  // four pieces
-  EXPECT_FALSE(isValidPlacement(cells({2, 3, 4}), static_cast<CellMask>(cells({1, 6}) | 0x200)));
+  EXPECT_TRUE(isValidPosition(cells({2, 3, 4}), cells({1, 6, 8})));
+  EXPECT_FALSE(isValidPosition(cells({2, 3, 4}), cells({4, 6, 8})));     // shared cell
+  EXPECT_FALSE(isValidPosition(cells({2, 3}), cells({1, 6, 8})));        // two pieces
+  EXPECT_FALSE(isValidPosition(cells({2, 3, 4, 5}), cells({1, 6, 8})));  // four pieces
+  EXPECT_FALSE(isValidPosition(cells({2, 3, 4}), static_cast<CellMask>(cells({1, 6}) | 0x200)));
 }
 
 TEST(AiPosition, LinesAreTheRowsColumnsAndLongDiagonals) {
@@ -94,7 +94,7 @@ TEST(AiPosition, AWinAtOnceIsFoundExactlyWhenSomeMoveWins) {
   for (unsigned a = 0; a <= kBoardMask; ++a) {
     for (unsigned b = 0; b <= kBoardMask; ++b) {
       const Position p{static_cast<CellMask>(a), static_cast<CellMask>(b)};
-      if (!isValidPlacement(p.toMove, p.waiting)) continue;
+      if (!isValidPosition(p.toMove, p.waiting)) continue;
       bool someMoveWins = false;
       for (Move m : legalMoves(p)) someMoveWins = someMoveWins || isWinningMove(p, m);
       ASSERT_EQ(canWinAtOnce(p), someMoveWins) << "mover " << a << " waiting " << b;

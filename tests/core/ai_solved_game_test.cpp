@@ -19,7 +19,7 @@ std::vector<Position> everyPlacement() {
     for (unsigned b = 0; b <= kBoardMask; ++b) {
       const auto toMove = static_cast<CellMask>(a);
       const auto waiting = static_cast<CellMask>(b);
-      if (isValidPlacement(toMove, waiting)) all.push_back(Position{toMove, waiting});
+      if (isValidPosition(toMove, waiting)) all.push_back(Position{toMove, waiting});
     }
   }
   return all;

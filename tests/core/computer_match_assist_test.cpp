@@ -87,10 +87,10 @@ TEST_F(Assist, TheThirdOccurrenceOfAPositionDrawsAndTheNextGameStarts) {
 }
 
 TEST(GameRecord, TheThirdOccurrenceDrawsAndTakingBackTakesOccurrencesBack) {
-  const ai::Placement a{ai::kPlayerStart, ai::kComputerStart, true};
-  const ai::Placement b = a.after({4, 5});
-  const ai::Placement c = b.after({8, 9});
-  const ai::Placement d = c.after({5, 4});  // the player back on the opening's cells, the computer not
+  const ai::MatchPosition a{ai::kPlayerStart, ai::kComputerStart, true};
+  const ai::MatchPosition b = a.after({4, 5});
+  const ai::MatchPosition c = b.after({8, 9});
+  const ai::MatchPosition d = c.after({5, 4});  // the player back on the opening's cells, the computer not
   ai::GameRecord record(a);
   EXPECT_EQ(record.record(b), 1);
   EXPECT_EQ(record.record(c), 1);
@@ -109,7 +109,7 @@ TEST(GameRecord, TheThirdOccurrenceDrawsAndTakingBackTakesOccurrencesBack) {
   EXPECT_EQ(record.moves(), 0) << "the start always stays";
   EXPECT_EQ(record.current(), a);
   // The side to move is part of a position.
-  EXPECT_NE(ai::Placement(a.player, a.computer, false), a);
+  EXPECT_NE(ai::MatchPosition(a.player, a.computer, false), a);
 }
 
 // The hint shows one of the solved game's best moves for the player, as a

@@ -16,35 +16,35 @@ namespace zorvane::bench {
 namespace {
 
 using ai::GameRecord;
-using ai::Placement;
+using ai::MatchPosition;
 
-const Placement kStart{ai::kPlayerStart, ai::kComputerStart, true};
+const MatchPosition kStart{ai::kPlayerStart, ai::kComputerStart, true};
 
-ai::Outcome outcomeOf(const Placement& p) {
+ai::Outcome outcomeOf(const MatchPosition& p) {
   return ai::solvedGame().value(p.position()).outcome;
 }
 
-// Every valid placement with the player to move; seen from the mover, these
+// Every valid position with the player to move; seen from the mover, these
 // are all the positions of the game.
-std::vector<Placement> playerPlacements() {
-  std::vector<Placement> all;
+std::vector<MatchPosition> playerPositions() {
+  std::vector<MatchPosition> all;
   for (unsigned a = 0; a <= ai::kBoardMask; ++a) {
     for (unsigned b = 0; b <= ai::kBoardMask; ++b) {
-      const Placement p{static_cast<ai::CellMask>(a), static_cast<ai::CellMask>(b), true};
-      if (ai::isValidPlacement(p.player, p.computer)) all.push_back(p);
+      const MatchPosition p{static_cast<ai::CellMask>(a), static_cast<ai::CellMask>(b), true};
+      if (ai::isValidPosition(p.player, p.computer)) all.push_back(p);
     }
   }
   return all;
 }
 
-ai::MoveList carefulReplies(const Placement& p) {
+ai::MoveList carefulReplies(const MatchPosition& p) {
   return DrawSearch::carefulMoves(p.position());
 }
 
 // A drawn position of the player's with a best move after which the careful computer has both replies that
 // lose and replies that keep the draw.
 struct MixedReplies {
-  Placement player;
+  MatchPosition player;
   ai::Move move;
   int careful = 0;
   int keeping = 0;
@@ -52,10 +52,10 @@ struct MixedReplies {
 
 std::optional<MixedReplies> findMixedReplies() {
   const ai::SolvedGame& solved = ai::solvedGame();
-  for (const Placement& p : playerPlacements()) {
+  for (const MatchPosition& p : playerPositions()) {
     if (outcomeOf(p) != ai::Outcome::Draw) continue;
     for (ai::Move m : ai::bestMoves(p.position())) {
-      const Placement after = p.after(m);
+      const MatchPosition after = p.after(m);
       MixedReplies found{p, m, 0, 0};
       for (ai::Move r : carefulReplies(after)) {
         ++found.careful;
@@ -71,9 +71,9 @@ TEST(DrawSearch, TheCarefulComputerIsNormalInEveryDrawnPosition) {
   // The bound in the strengths doc speaks of Normal; the search models a
   // careful computer. Where the game is still drawn the two must agree.
   int drawn = 0;
-  for (const Placement& placement : playerPlacements()) {
-    const ai::Position p = placement.position();
-    if (!ai::hasMove(p) || outcomeOf(placement) != ai::Outcome::Draw) continue;
+  for (const MatchPosition& position : playerPositions()) {
+    const ai::Position p = position.position();
+    if (!ai::hasMove(p) || outcomeOf(position) != ai::Outcome::Draw) continue;
     ++drawn;
     const ai::MoveList careful = DrawSearch::carefulMoves(p);
     const ai::MoveList normal = ai::candidateMoves(ai::Level::Normal, p);
@@ -86,9 +86,9 @@ TEST(DrawSearch, TheCarefulComputerIsNormalInEveryDrawnPosition) {
 TEST(DrawSearch, NoDrawOnceThePlayerHasAWinInHand) {
   // Any position the player wins with best play: the computer's errors are
   // what the search waits for, and here one has been made.
-  const std::vector<Placement> all = playerPlacements();
+  const std::vector<MatchPosition> all = playerPositions();
   const auto won = std::find_if(all.begin(), all.end(),
-                                [](const Placement& p) { return outcomeOf(p) == ai::Outcome::Win; });
+                                [](const MatchPosition& p) { return outcomeOf(p) == ai::Outcome::Win; });
   ASSERT_NE(won, all.end());
   DrawSearch search(1e-9);
   EXPECT_EQ(search.drawChance(GameRecord(*won)), 0.0);
@@ -115,7 +115,7 @@ TEST(DrawSearch, CountsEachCarefulReplyThatKeepsTheDrawWithItsChance) {
   const std::optional<MixedReplies> mixed = findMixedReplies();
   ASSERT_TRUE(mixed.has_value());
   GameRecord game(mixed->player);
-  const Placement after = mixed->player.after(mixed->move);
+  const MatchPosition after = mixed->player.after(mixed->move);
   const ai::SolvedGame& solved = ai::solvedGame();
   for (ai::Move r : carefulReplies(after)) {
     if (solved.valueOfMove(after.position(), r).outcome == ai::Outcome::Loss) continue;

@@ -7,7 +7,10 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "screens/faults.h"
+#include "screens/match_consistency.h"
 #include "screens/rank_ladder.h"
 #include "ui/caption_number.h"
 #include "ui/runtime.h"
@@ -20,6 +23,28 @@ enum class Strictness {
   // Only what survives hand edits in game1's control panel: no crash, never
   // two pieces on a cell, the program alive until End, scores equal to wins.
   Survival,
+};
+
+// While one lives, the faults that the game's own checks report (in
+// checking builds, after every event) are kept for the next GameWatch::check
+// instead of stopping the run.
+class FaultCatcher {
+ public:
+  FaultCatcher()
+      : previous_(
+            screens::setFaultHandler([](std::string_view what) { caught() += std::string(what) + "; "; })) {}
+  ~FaultCatcher() { screens::setFaultHandler(std::move(previous_)); }
+  FaultCatcher(const FaultCatcher&) = delete;
+  FaultCatcher& operator=(const FaultCatcher&) = delete;
+
+  static std::string take() { return std::exchange(caught(), std::string()); }
+
+ private:
+  static std::string& caught() {
+    static std::string faults;
+    return faults;
+  }
+  screens::FaultHandler previous_;
 };
 
 class GameWatch {
@@ -66,11 +91,13 @@ class GameWatch {
   std::string check(const ui::Runtime& rt, bool endAsked) {
     std::string broken = std::move(pending_);
     pending_.clear();
+    broken += FaultCatcher::take();
     checkLife(rt, endAsked, broken);
     if (rt.ended()) return broken;
     checkFrames(rt, broken);
     checkBoard(rt, ui::ScreenId::game, broken);
     checkBoard(rt, ui::ScreenId::game1, broken);
+    checkConsistency(rt, broken);
     if (strictness_ == Strictness::Everything) checkTurnEngine(rt, broken);
     checkScores(rt, ui::ScreenId::game, broken);
     checkScores(rt, ui::ScreenId::game1, broken);
@@ -155,6 +182,19 @@ class GameWatch {
     const bool counted = !twoPlayer || strictness_ == Strictness::Everything;
     if (counted && (ones > 3 || twos > 3 || (!twoPlayer && (ones != 3 || twos != 3)))) {
       broken += where + std::to_string(ones) + " and " + std::to_string(twos) + " pieces; ";
+    }
+  }
+
+  // The match screens' own consistency check; hand edits in the panel are
+  // allowed only in the survival run.
+  void checkConsistency(const ui::Runtime& rt, std::string& broken) const {
+    if (const ui::Screen* s = rt.find(ui::ScreenId::game1)) {
+      for (const std::string& fault : screens::twoPlayerFaults(*s, strictness_ == Strictness::Survival))
+        broken += "game1: " + fault + "; ";
+    }
+    if (const ui::Screen* s = rt.find(ui::ScreenId::game)) {
+      for (const std::string& fault : screens::computerMatchFaults(*s, nullptr))
+        broken += "game: " + fault + "; ";
     }
   }
 

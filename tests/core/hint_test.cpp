@@ -1,4 +1,4 @@
-// The hint under the draw rule, over every placement of the movement phase:
+// The hint under the draw rule, over every position of the movement phase:
 // a game's history is made up so that a move brings a position up for the
 // second or third time, and the hint must play for the win, keep a draw
 // without repeating, and save a lost game by the repetition.
@@ -16,35 +16,35 @@ namespace zorvane {
 namespace {
 
 using ai::GameRecord;
+using ai::MatchPosition;
 using ai::Move;
 using ai::Outcome;
-using ai::Placement;
 using ai::Position;
 
-// Every placement with the player to move and a legal move.
-std::vector<Placement> playerPlacements() {
-  std::vector<Placement> out;
+// Every position with the player to move and a legal move.
+std::vector<MatchPosition> playerPositions() {
+  std::vector<MatchPosition> out;
   for (ai::CellMask a = 0; a < 512; ++a) {
     for (ai::CellMask b = 0; b < 512; ++b) {
-      if (!ai::isValidPlacement(a, b) || !ai::hasMove(Position{a, b})) continue;
-      out.push_back(Placement{a, b, true});
+      if (!ai::isValidPosition(a, b) || !ai::hasMove(Position{a, b})) continue;
+      out.push_back(MatchPosition{a, b, true});
     }
   }
   return out;
 }
 
 // A game that reached `now` after the position `seen` had arisen `times` times.
-GameRecord historyWith(Placement now, Placement seen, int times) {
-  GameRecord record(Placement{now.player, now.computer, false});  // a start that is none of them
+GameRecord historyWith(MatchPosition now, MatchPosition seen, int times) {
+  GameRecord record(MatchPosition{now.player, now.computer, false});  // a start that is none of them
   for (int i = 0; i < times; ++i) {
     record.record(seen);
-    record.record(Placement{now.player, now.computer, false});
+    record.record(MatchPosition{now.player, now.computer, false});
   }
   record.record(now);
   return record;
 }
 
-Outcome outcomeOf(Placement p, Move m) {
+Outcome outcomeOf(MatchPosition p, Move m) {
   return ai::solvedGame().valueOfMove(p.position(), m).outcome;
 }
 
@@ -56,7 +56,7 @@ bool drawsByRepetition(const GameRecord& record, Move m) {
 
 TEST(Hint, InAWonPositionItNeverRepeatsAPositionAThirdTime) {
   int checked = 0;
-  for (const Placement now : playerPlacements()) {
+  for (const MatchPosition now : playerPositions()) {
     if (ai::solvedGame().value(now.position()).outcome != Outcome::Win) continue;
     const Move first = ai::candidateMoves(ai::Level::Perfect, now.position()).moves[0];
     if (ai::isWinningMove(now.position(), first)) continue;  // a line ends the game before any repetition
@@ -68,15 +68,15 @@ TEST(Hint, InAWonPositionItNeverRepeatsAPositionAThirdTime) {
     const GameRecord record = historyWith(now, now.after(first), 2);
     const Move hint = ai::hintMove(record);
     ++checked;
-    ASSERT_FALSE(drawsByRepetition(record, hint)) << "placement " << now.player << "/" << now.computer;
-    ASSERT_EQ(outcomeOf(now, hint), Outcome::Win) << "placement " << now.player << "/" << now.computer;
+    ASSERT_FALSE(drawsByRepetition(record, hint)) << "position " << now.player << "/" << now.computer;
+    ASSERT_EQ(outcomeOf(now, hint), Outcome::Win) << "position " << now.player << "/" << now.computer;
   }
   EXPECT_GT(checked, 100);
 }
 
 TEST(Hint, InADrawnPositionItPrefersABestMoveThatDoesNotRepeat) {
   int checked = 0;
-  for (const Placement now : playerPlacements()) {
+  for (const MatchPosition now : playerPositions()) {
     if (ai::solvedGame().value(now.position()).outcome != Outcome::Draw) continue;
     const ai::MoveList best = ai::candidateMoves(ai::Level::Perfect, now.position());
     if (best.size < 2) continue;
@@ -84,21 +84,21 @@ TEST(Hint, InADrawnPositionItPrefersABestMoveThatDoesNotRepeat) {
     const Move hint = ai::hintMove(record);
     ++checked;
     ASSERT_TRUE(std::find(best.begin(), best.end(), hint) != best.end());
-    ASSERT_EQ(record.occurrences(now.after(hint)), 0) << "placement " << now.player << "/" << now.computer;
+    ASSERT_EQ(record.occurrences(now.after(hint)), 0) << "position " << now.player << "/" << now.computer;
   }
   EXPECT_GT(checked, 10);
 }
 
 TEST(Hint, InALostPositionItDrawsByRepetitionWhereItCan) {
   int checked = 0;
-  for (const Placement now : playerPlacements()) {
+  for (const MatchPosition now : playerPositions()) {
     if (ai::solvedGame().value(now.position()).outcome != Outcome::Loss) continue;
     const ai::MoveList moves = ai::legalMoves(now.position());
     const Move last = moves.moves[moves.size - 1];
     const GameRecord saving = historyWith(now, now.after(last), 2);
     ++checked;
     ASSERT_TRUE(drawsByRepetition(saving, ai::hintMove(saving)))
-        << "placement " << now.player << "/" << now.computer;
+        << "position " << now.player << "/" << now.computer;
     // Without such a move it plays Perfect's slowest loss.
     const GameRecord plain = historyWith(now, now.after(last), 0);
     EXPECT_EQ(ai::hintMove(plain), ai::candidateMoves(ai::Level::Perfect, now.position()).moves[0]);

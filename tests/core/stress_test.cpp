@@ -72,8 +72,10 @@ Mix mixFor(ScreenId id) {
     case ScreenId::game: return {250, 450, 30, 120, 250, 50, 10, 10, 5, 5, 8, 0, 40};
     case ScreenId::game1: return {150, 450, 30, 100, 300, 30, 10, 10, 5, 5, 1, 3, 60};
     case ScreenId::winner: return {300, 200, 20, 100, 20, 10, 0, 0, 80, 20, 20, 0, 0};
+    default: break;
   }
-  return {};
+  // A screen without a mix of its own: clicks, waits and ways out.
+  return {250, 400, 30, 100, 50, 20, 20, 20, 30, 30, 50, 0, 0};
 }
 
 bool isCell(std::string_view name, char family) {
@@ -195,7 +197,7 @@ class RandomPlay {
   void probeTheEnd() {
     ++stats_.ends;
     for (int n = 0; n < 4 && stats_.events < budget_; ++n) {
-      const ScreenId id = ui::kAllScreens[static_cast<std::size_t>(dice_.below(ui::kScreenCount))];
+      const ScreenId id = anyScreen();
       ++stats_.events;
       switch (dice_.below(5)) {
         case 0: d_->clickAt(id, dice_.below(9000), dice_.below(7000)); break;
@@ -230,16 +232,21 @@ class RandomPlay {
     history_.add(std::move(line));
   }
 
+  // Any of the game's screens, loaded or not, from the one list of them.
+  ScreenId anyScreen() {
+    return ui::kAllScreens[static_cast<std::size_t>(dice_.below(static_cast<int>(ui::kScreenCount)))];
+  }
+
   // Mostly a screen that takes input; now and then one whose input must be dropped.
   ScreenId chooseTarget() {
     if (rt().hasModal()) {
-      return dice_.percent(90) ? rt().topModal() : ui::kAllScreens[static_cast<std::size_t>(dice_.below(7))];
+      return dice_.percent(90) ? rt().topModal() : anyScreen();
     }
     std::vector<ScreenId> open;
     for (ScreenId id : ui::kAllScreens) {
       if (rt().acceptsInput(id)) open.push_back(id);
     }
-    if (open.empty() || dice_.percent(3)) return ui::kAllScreens[static_cast<std::size_t>(dice_.below(7))];
+    if (open.empty() || dice_.percent(3)) return anyScreen();
     return dice_.of(open);
   }
 
@@ -540,6 +547,7 @@ class RandomPlay {
     verify();
   }
 
+  stress::FaultCatcher catcher_;
   std::uint64_t seed_;
   Dice dice_;
   Strictness strictness_;

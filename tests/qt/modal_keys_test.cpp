@@ -37,7 +37,7 @@ TEST_F(ModalKeysTest, EnterTypedIntoTheBlockedMatchClosesTheWinnerAnnouncement) 
   guard.setSingleShot(true);
   QObject::connect(&guard, &QTimer::timeout, [&] { rt_->hide(ScreenId::winner); });
   guard.start(5000);
-  screens::announceWinner(*rt_, "Ann");
+  screens::announceWinner(*rt_, "Ann", [](ui::Runtime&) {});
   EXPECT_TRUE(guard.isActive()) << "Enter did not reach the announcement";
   EXPECT_TRUE(blockedWasActive);
   EXPECT_TRUE(stillShownAfterTab) << "a key other than the dialog's answer closed it";

@@ -70,8 +70,10 @@ Mix mixFor(ScreenId id) {
     case ScreenId::game: return {200, 400, 30, 120, 200, 10, 10, 5, 5, 10, 80};
     case ScreenId::game1: return {150, 400, 30, 100, 250, 10, 10, 5, 5, 2, 100};
     case ScreenId::winner: return {300, 200, 20, 100, 20, 0, 0, 80, 20, 20, 0};
+    default: break;
   }
-  return {};
+  // A screen without a mix of its own: clicks, waits and ways out.
+  return {250, 400, 30, 100, 50, 20, 20, 30, 30, 50, 0};
 }
 
 bool inPanel(ScreenId id, std::string_view name) {
@@ -461,6 +463,7 @@ class QtRandomPlay {
     return detail + clickNamed(id, cellName('g', to));
   }
 
+  stress::FaultCatcher catcher_;
   std::uint64_t seed_;
   Dice dice_;
   stress::GameWatch watch_{stress::Strictness::Everything};

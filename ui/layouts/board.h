@@ -8,12 +8,10 @@
 #include <vector>
 
 #include "ui/layout.h"
+#include "ui/layouts/board_controls.h"
 
 namespace zorvane::ui::layouts {
 
-struct Rect {
-  int left = 0, top = 0, width = 0, height = 0;
-};
 
 // What differs between the two match screens' boards.
 struct BoardSpec {
