@@ -1,4 +1,5 @@
 // layoutOf(): one table per screen, built on first use and kept for the run.
+#include <array>
 #include <stdexcept>
 
 #include "ui/layout.h"
@@ -7,37 +8,14 @@
 namespace zorvane::ui {
 
 const ScreenLayout& layoutOf(ScreenId id) {
-  switch (id) {
-    case ScreenId::logo: {
-      static const ScreenLayout layout = layouts::makeLogoLayout();
-      return layout;
-    }
-    case ScreenId::Welcome: {
-      static const ScreenLayout layout = layouts::makeWelcomeLayout();
-      return layout;
-    }
-    case ScreenId::player: {
-      static const ScreenLayout layout = layouts::makePlayerLayout();
-      return layout;
-    }
-    case ScreenId::game: {
-      static const ScreenLayout layout = layouts::makeGameLayout();
-      return layout;
-    }
-    case ScreenId::game1: {
-      static const ScreenLayout layout = layouts::makeGame1Layout();
-      return layout;
-    }
-    case ScreenId::winner: {
-      static const ScreenLayout layout = layouts::makeWinnerLayout();
-      return layout;
-    }
-    case ScreenId::quit: {
-      static const ScreenLayout layout = layouts::makeQuitLayout();
-      return layout;
-    }
-  }
-  throw std::out_of_range("layoutOf: no such screen");
+  // Every table is built once, on the first call, and kept for the run.
+  static const std::array<ScreenLayout, kScreenCount> tables = [] {
+    std::array<ScreenLayout, kScreenCount> built;
+    for (std::size_t n = 0; n < kScreenCount; ++n) built[n] = layouts::kLayoutBuilders[n]();
+    return built;
+  }();
+  if (indexOf(id) >= kScreenCount) throw std::out_of_range("layoutOf: no such screen");
+  return tables[indexOf(id)];
 }
 
 const KeyboardGroup* keyboardGroup(const ScreenLayout& layout, std::string_view name) {

@@ -2,7 +2,10 @@
 // one copy per screen.
 #pragma once
 
+#include <array>
+
 #include "ui/layout.h"
+#include "ui/screen_id.h"
 
 namespace zorvane::ui::layouts {
 
@@ -17,5 +20,11 @@ ScreenLayout makeQuitLayout();
 ScreenLayout makeGame1Layout();
 ScreenLayout makeGameLayout();
 ScreenLayout makeWinnerLayout();
+
+// Each screen's builder, in the order of ScreenId: a new screen is its
+// builder's declaration above and one row here.
+inline constexpr std::array<ScreenLayout (*)(), kScreenCount> kLayoutBuilders{
+    makeLogoLayout,  makeWelcomeLayout, makePlayerLayout, makeGameLayout,
+    makeGame1Layout, makeWinnerLayout,  makeQuitLayout};
 
 }  // namespace zorvane::ui::layouts
