@@ -7,6 +7,8 @@
 // Usage: window_probe menu|two_player_match
 // Lines in: "state", "maximise", "fullscreen", "quit". Lines out: "shown
 // #RRGGBB" (the window's background), "asked", "state W H X Y STATES" (logical pixels).
+#include <unistd.h>
+
 #include <QApplication>
 #include <QPalette>
 #include <QSocketNotifier>
@@ -16,7 +18,6 @@
 #include <cstring>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "app/game_behaviours.h"
 #include "ui/qt/picture_store.h"
@@ -85,7 +86,8 @@ int main(int argc, char** argv) {
         say(stateOf(*window));
       } else if (line == "maximise" || line == "fullscreen") {
         // As the title bar's button asks: the client's own request to the compositor.
-        window->windowHandle()->setWindowStates(line == "maximise" ? Qt::WindowMaximized : Qt::WindowFullScreen);
+        window->windowHandle()->setWindowStates(line == "maximise" ? Qt::WindowMaximized
+                                                                   : Qt::WindowFullScreen);
         say("asked");
       } else if (line == "quit") {
         QCoreApplication::exit(0);

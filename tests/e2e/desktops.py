@@ -22,6 +22,7 @@ SETTLE_S = 6.0 * SLOWNESS  # the longest a request may take to be undone under l
 STEADY_S = 0.4  # how long the window must keep its size and place to count as settled
 ENLARGED_STATES = {"FULLSCREEN", "MAXIMIZED_HORZ", "MAXIMIZED_VERT"}
 MOVE_BY = (48, 32)  # device pixels
+PANEL = 40  # weston's panel, with its clock, is above this line
 
 
 class Failure(Exception):
@@ -186,21 +187,28 @@ class XWindow:
                 self.window.configure(x=target[0], y=target[1])
             self.x.sync()
         else:
-            # wmctrl's geometry is the frame's for openbox and IceWM, moved by the frame's offset.
-            frame = self.desktop.frame_of(self.window)
-            fx, fy = frame[0] + target[0] - x, frame[1] + target[1] - y
-            geometry = f"0,{fx},{fy},{w + 160},{h + 120}" if request == "resize" else f"0,{fx},{fy},-1,-1"
+            # A size alone (-1: the place as it is); a place for the client itself (gravity 10, static).
+            geometry = f"0,-1,-1,{w + 160},{h + 120}" if request == "resize" else f"10,{target[0]},{target[1]},-1,-1"
             subprocess.run(["wmctrl", "-i", "-r", wid, "-e", geometry], env=self.desktop.env, check=True)
-            if request == "move":
-                # IceWM puts the client, not the frame, at the point asked.
-                return [target, (fx, fy)]
+            if request == "move" and self.desktop.refuses_moves:
+                return [(x, y)]
         return [target]
 
     def request(self, request):
         problems = []
         root = self.x.screen().root.get_geometry()
-        raw = self.x.screen().root.get_image(0, 0, root.width, root.height, X.ZPixmap, 0xFFFFFFFF)
-        screen_before = Image.frombytes("RGB", (root.width, root.height), raw.data, "raw", "BGRX")
+        try:
+            raw = self.x.screen().root.get_image(0, 0, root.width, root.height, X.ZPixmap, 0xFFFFFFFF)
+            screen_before = Image.frombytes("RGB", (root.width, root.height), raw.data, "raw", "BGRX")
+        except Exception:
+            # XWayland keeps no picture of its root: the window's frame, decoration
+            # and all, is what it shows around the window.
+            screen_before = Image.new("RGB", (root.width, root.height))
+            frame = self.desktop.outermost(self.window)
+            g = frame.get_geometry()
+            raw = frame.get_image(0, 0, g.width, g.height, X.ZPixmap, 0xFFFFFFFF)
+            screen_before.paste(Image.frombytes("RGB", (g.width, g.height), raw.data, "raw", "BGRX"),
+                                self.desktop.frame_of(self.window))
         targets = self.ask(request)
         asked = time.monotonic()
         shots = enlarged = 0
@@ -254,11 +262,12 @@ class XDesktop:
     """Xvfb (black root, so that nothing of the root passes for the window)
     with a window manager or none; or, with `display_name`, weston's XWayland."""
 
-    def __init__(self, artefacts, manager=None, display_name=None, screenshot=None):
+    def __init__(self, artefacts, manager=None, display_name=None):
         self.artefacts = artefacts
         self.manager = manager
         self.xvfb = self.wm = None
-        self.shoot = screenshot
+        # weston's X11 window manager leaves a mapped window where it is when a client asks to move it.
+        self.refuses_moves = manager == "weston"
         if display_name is None:
             self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-br",
                                           "-nolisten", "tcp"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
@@ -292,14 +301,17 @@ class XDesktop:
     def _root_has(self, name):
         return self.x.screen().root.get_full_property(self.x.intern_atom(name), X.AnyPropertyType) is not None
 
-    def frame_of(self, w):
+    def outermost(self, w):
+        """The window's frame under a manager; the window itself on a bare server."""
         root = self.x.screen().root
         while True:
             parent = w.query_tree().parent
             if parent == root:
-                break
+                return w
             w = parent
-        t = w.translate_coords(root, 0, 0)
+
+    def frame_of(self, w):
+        t = self.outermost(w).translate_coords(self.x.screen().root, 0, 0)
         return -t.x, -t.y
 
     def keep(self, image, name):
@@ -394,7 +406,9 @@ class WaylandWindow:
         wrong, seen = self.desktop.hidden_on_screen(path, self)
         if wrong:
             problems.append(f"hidden area shown {took:.0f} ms after: {wrong}")
-        (size, states, hidden), held = steady(self._read, lambda s: s[0][:2] == self.designed and s[1] == "none")
+        # Qt sizes a Wayland window in device pixels: within a logical pixel counts as its size.
+        (size, states, hidden), held = steady(
+            self._read, lambda s: all(abs(a - b) <= 1 for a, b in zip(s[0][:2], self.designed)) and s[1] == "none")
         if not held:
             problems.append(f"size {size[:2]} and states '{states}' instead of {self.designed} and none")
         if hidden:
@@ -414,7 +428,19 @@ class WaylandDesktop:
     def __init__(self, artefacts):
         self.artefacts = artefacts
         self.weston = Weston(artefacts)
-        self.background = Image.open(self.weston.screenshot("desktop")).convert("RGB")
+        # The shell draws its background a while after weston starts: the empty
+        # desktop is the first picture that the next one repeats.
+        shots, previous = 0, None
+        while True:
+            shots += 1
+            shot = Image.open(self.weston.screenshot("desktop")).convert("RGB")
+            if previous is not None and self.windows_in(shot, previous) is None:
+                break
+            if shots > 50:
+                raise Failure("weston's desktop never settled")
+            previous = shot
+            time.sleep(0.2)
+        self.background = shot
 
     def start(self, program, screen, scale):
         env = environment("wayland", scale, XDG_RUNTIME_DIR=self.weston.runtime, WAYLAND_DISPLAY=Weston.SOCKET)
@@ -426,11 +452,17 @@ class WaylandDesktop:
         window.content = self.content(window.settled, window.device_designed)
         return window
 
+    def windows_in(self, shot, background=None):
+        """The box of all that differs from the empty desktop, below its panel (whose clock ticks)."""
+        background = background or self.background
+        box = ImageChops.difference(shot, background).crop((0, PANEL, shot.width, shot.height)).getbbox()
+        return box and (box[0], box[1] + PANEL, box[2], box[3] + PANEL)
+
     def content(self, settled, scale_designed):
         """Where the window's own content lies in a screenshot of it at its
         size: the screenshot's difference from the empty desktop, less Qt's
         decoration (even borders, the title bar on top)."""
-        x0, y0, x1, y1 = ImageChops.difference(settled, self.background).getbbox()
+        x0, y0, x1, y1 = self.windows_in(settled)
         dw, dh = scale_designed
         border = (x1 - x0 - dw) // 2
         return x0 + border, y1 - border - dh, border
@@ -441,24 +473,30 @@ class WaylandDesktop:
         the content is found where it moved, by a patch of its middle."""
         early = Image.open(path).convert("RGB")
         (cx, cy, border), (dw, dh) = window.content, window.device_designed
-        patch = window.settled.crop((cx + dw // 2, cy + dh // 2, cx + dw // 2 + 24, cy + dh // 2 + 24))
-        box = ImageChops.difference(early, self.background).getbbox()
+        # The patch of the content richest in colours, so that it matches in one place only.
+        spots = [(dw * i // 6, dh * j // 6) for i in range(1, 6) for j in range(1, 6)]
+        ox, oy = max(spots, key=lambda p: len(window.settled.crop((cx + p[0], cy + p[1], cx + p[0] + 24,
+                                                                    cy + p[1] + 24)).getcolors(576) or []))
+        patch = window.settled.crop((cx + ox, cy + oy, cx + ox + 24, cy + oy + 24))
+        box = self.windows_in(early)
         if box is None:
             return None, "the window was not on screen"
         pixels, first = early.load(), patch.getpixel((0, 0))
         # Where its content went: it stays, or goes to the output's or the work area's corner.
-        candidates = [(cx, cy)] + [(x, y) for y in range(0, 160) for x in range(0, 160)]
+        candidates = [(cx, cy)] + [(x, y) for y in range(-4, 160) for x in range(-4, 160)]
         for x, y in candidates:
-            px, py = x + dw // 2, y + dh // 2
+            px, py = x + ox, y + oy
             if pixels[px, py] != first:
                 continue
             if ImageChops.difference(early.crop((px, py, px + 24, py + 24)), patch).getbbox() is None:
                 break
         else:
-            return None, "the window's content was not found"
+            return "the window's content is nowhere on the screen", ""
         x1, y1 = box[2] - border, box[3] - border
+        # Two pixels of slack: Qt 6.4 may size a Wayland window a logical pixel
+        # off, and a fractional scale blends the content's edge.
         seen = set()
-        for region in ((x, y + dh, x1, y1), (x + dw, y, x1, min(y1, y + dh))):
+        for region in ((x, y + dh + 2, x1, y1), (x + dw + 2, y, x1, min(y1, y + dh))):
             if region[2] > region[0] and region[3] > region[1]:
                 seen.update(c for _, c in early.crop(region).getcolors(2) or [(0, None), (0, "many")])
         if (x, y) == (cx, cy) and box[2] - box[0] <= dw + 2 * border:

@@ -40,7 +40,15 @@ SKIP = {
     ("wayland", "move"): "a Wayland client is never told its place, nor can it be moved but by the pointer",
 }
 PLACE_UNKNOWN = {"wayland": "a Wayland client is never told its place"}
-EXPECTED_PLACE_FAILURE = {}
+EXPECTED_PLACE_FAILURE = {
+    ("openbox", "resize"):
+        "openbox holds the window to its size hints yet moves it as if the larger size had been granted, to keep "
+        "that on the screen (at scale 2 it would cross the edge); the program cannot tell this move from a user's",
+    ("xwayland", "fullscreen"):
+        "weston's X11 window manager frames every window, a borderless one too, with a 32-pixel margin for its "
+        "shadow and sets no _NET_FRAME_EXTENTS; refusing full screen, it puts the client where the frame stood, "
+        "32 pixels up and left, within 50 ms, and it honours no client's move (see the move row) to take it back",
+}
 
 
 def verdict(desktop, request):
