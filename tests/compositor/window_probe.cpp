@@ -6,7 +6,8 @@
 //
 // Usage: window_probe menu|two_player_match
 // Lines in: "state", "maximise", "fullscreen", "quit". Lines out: "shown
-// #RRGGBB" (the window's background), "asked", "state W H X Y STATES" (logical pixels).
+// #RRGGBB W H" (the window's background and designed size), "asked",
+// "state W H X Y STATES" (logical pixels).
 #include <unistd.h>
 
 #include <QApplication>
@@ -67,7 +68,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   // The colour of the window's own background: the cover over what it hides takes it.
-  say("shown " + window->palette().color(QPalette::Window).name().toStdString());
+  say("shown " + window->palette().color(QPalette::Window).name().toStdString() + " " +
+      std::to_string(window->minimumWidth()) + " " + std::to_string(window->minimumHeight()));
 
   QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
   std::string pending;

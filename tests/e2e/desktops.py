@@ -38,8 +38,9 @@ class Probe:
         self.log = open(log_path, "w")
         self.process = subprocess.Popen([program, screen], env=env, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                         stderr=self.log, text=True, bufsize=1)
-        shown = self.expect("shown", 30).split()[1]
-        self.cover = tuple(int(shown[i:i + 2], 16) for i in (1, 3, 5))
+        shown = self.expect("shown", 30).split()
+        self.cover = tuple(int(shown[1][i:i + 2], 16) for i in (1, 3, 5))
+        self.designed = int(shown[2]), int(shown[3])
 
     def line(self, timeout):
         ready, _, _ = select.select([self.process.stdout], [], [], timeout * SLOWNESS)
@@ -389,8 +390,7 @@ class WaylandWindow:
 
     def __init__(self, desktop, probe, name):
         self.desktop, self.probe, self.name = desktop, probe, name
-        (size, states, hidden), _ = steady(self._read, lambda s: True)
-        self.designed = size[:2]
+        self.designed = probe.designed
 
     def _read(self):
         (w, h, x, y), states, hidden = self.probe.state()
