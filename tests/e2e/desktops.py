@@ -14,7 +14,7 @@ import tempfile
 import time
 
 from PIL import Image, ImageChops
-from Xlib import X, display, protocol
+from Xlib import X, display
 
 SLOWNESS = float(os.environ.get("ZORVANE_E2E_SLOWNESS", "1"))
 EARLY_S = 0.120  # the screen is watched this long after a request

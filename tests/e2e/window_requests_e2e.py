@@ -15,7 +15,6 @@ Usage: window_requests_e2e.py WINDOW_PROBE bare|icewm|openbox|xwayland|wayland""
 
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 import time
@@ -25,7 +24,6 @@ from desktops import Failure, start_desktop
 SCALES = ("1", "1.5", "2")
 SCREENS = ("menu", "two_player_match")
 REQUESTS = ("fullscreen", "maximise", "maximise_vert", "maximise_horz", "resize", "move")
-EARLY_MS = 120  # how long after a request the screen is watched for what is hidden
 
 # Combinations that cannot be made, with why; and checks known to fail.
 SKIP = {
@@ -46,19 +44,13 @@ EXPECTED_PLACE_FAILURE = {
         "that on the screen (at scale 2 it would cross the edge); the program cannot tell this move from a user's",
     ("xwayland", "fullscreen"):
         "weston's X11 window manager frames every window, a borderless one too, with a 32-pixel margin for its "
-        "shadow and sets no _NET_FRAME_EXTENTS; refusing full screen, it puts the client where the frame stood, "
+        "shadow and sets no _NET_FRAME_EXTENTS; asked out of full screen, it puts the client where the frame stood, "
         "32 pixels up and left, within 50 ms, and it honours no client's move (see the move row) to take it back",
 }
 
 
 def verdict(desktop, request):
     return SKIP.get((desktop, request))
-
-
-def uniform(image):
-    """True when every pixel of the image has one colour."""
-    colours = image.getcolors(1)
-    return colours is not None
 
 
 def run_table(probe, desktop_name, artefacts):
@@ -85,10 +77,9 @@ def run_table(probe, desktop_name, artefacts):
                             failures.append(f"{what}: " + "; ".join(real))
                             rows.append((what, "FAILED", "; ".join(real)))
                         elif place_failure and not known:
-                            rows.append((what, "passed", f"({took:.1f} s) the place held, though it is known "
-                                                         f"to fail at times: {place_failure}; {notes}"))
+                            rows.append((what, "passed", f"({took:.1f} s) the place held this time; {notes}"))
                         elif known:
-                            rows.append((what, "expected failure", f"{'; '.join(known)}: {place_failure}"))
+                            rows.append((what, "expected failure", f"{'; '.join(known)} (see below)"))
                         else:
                             rows.append((what, "passed", f"({took:.1f} s) {notes}"))
                     if not window.alive():
@@ -110,6 +101,11 @@ def main():
     width = max(len(r[0]) for r in rows)
     for what, result, detail in rows:
         print(f"{what:<{width}}  {result:<16} {detail}")
+    if desktop_name in PLACE_UNKNOWN:
+        print(f"The size alone is checked on {desktop_name}: {PLACE_UNKNOWN[desktop_name]}.")
+    for (desktop, request), reason in EXPECTED_PLACE_FAILURE.items():
+        if desktop == desktop_name:
+            print(f"The place after {request} on {desktop} is known to fail at times: {reason}.")
     print(f"{len(rows)} combinations in {time.monotonic() - started:.1f} s")
     if failures:
         print("FAILED:\n  " + "\n  ".join(failures) + f"\nartefacts kept in {artefacts}", file=sys.stderr)
