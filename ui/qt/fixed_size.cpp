@@ -1,9 +1,11 @@
 #include "ui/qt/fixed_size.h"
 
 #include <QEvent>
+#include <QRect>
 #include <QRegion>
 #include <QWindow>
 #include <cstdlib>
+#include <utility>
 
 #include "ui/qt/system.h"
 
@@ -30,6 +32,8 @@ KeepFixedSize::KeepFixedSize(QWidget& window) : QObject(&window), window_(window
   putBack_.setInterval(100);
   connect(&putBack_, &QTimer::timeout, this, &KeepFixedSize::putBack);
   window.installEventFilter(this);
+  // A state the manager gives without a new size or place shows only there.
+  watchManagerStates(window, [this] { putBack_.start(); });
 }
 
 bool KeepFixedSize::isDesigned(QSize size) const {
@@ -82,15 +86,24 @@ void KeepFixedSize::showOnlyTheDesignedArea() {
 
 void KeepFixedSize::putBack() {
   if (!window_.isVisible()) return;
-  // One-direction maximised states show only as a size; every state goes.
-  leaveEnlargedStates(window_);
-  if ((window_.windowState() & kEnlarged) || (window_.windowHandle()->windowStates() & kEnlarged)) return;
-  if (isDesigned(window_.size())) {
-    place_ = window_.pos();
+  // Every state goes first; the manager's answer brings the next look.
+  if (leaveEnlargedStates(window_)) {
+    leftState_ = true;
     return;
   }
-  window_.resize(window_.minimumSize());
-  if (place_) window_.move(*place_);
+  if ((window_.windowState() & kEnlarged) || (window_.windowHandle()->windowStates() & kEnlarged)) return;
+  // The client area's place, not the frame's: the window was placed so, and
+  // the frame's margins Qt knows are stale right after a manager's resize,
+  // which would set a frame's place as the client's.
+  const QPoint here = window_.geometry().topLeft();
+  // A state may move the window without sizing it (maximised upwards, say),
+  // and a manager need not move it back when the state goes.
+  const bool movedByState = std::exchange(leftState_, false) && place_ && here != *place_;
+  if (isDesigned(window_.size()) && !movedByState) {
+    place_ = here;
+    return;
+  }
+  window_.setGeometry(QRect(place_.value_or(here), window_.minimumSize()));
 }
 
 }  // namespace zorvane::ui::qt

@@ -37,7 +37,8 @@ class KeepFixedSize : public QObject {
 
   QWidget& window_;
   QTimer putBack_;
-  std::optional<QPoint> place_;  // where the window last settled at its own size
+  std::optional<QPoint> place_;  // where the client area last settled at its own size
+  bool leftState_ = false;       // a state was taken off since the last look
   QWidget* cover_ = nullptr;     // over what lies beyond the designed size, while the window is larger
 };
 

@@ -6,6 +6,7 @@
 #include <QMargins>
 #include <QWidget>
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -30,7 +31,14 @@ QMargins frameBeforeMapping(QWidget& window);
 // Takes the window out of every state that enlarges it: full screen, and
 // maximised in both directions or only one (which Qt's own window states do
 // not tell apart from a plain resize). The manager then puts it back.
-void leaveEnlargedStates(QWidget& window);
+// Returns whether there was a state to leave.
+bool leaveEnlargedStates(QWidget& window);
+
+// Calls `changed` whenever the window manager changes the window's states
+// itself, those Qt's window states do not tell included: a maximised state
+// of one direction may come to a fixed window with no new size or place.
+// Where Qt's window states tell them all, it never calls.
+void watchManagerStates(QWidget& window, std::function<void()> changed);
 
 // True where a window given a maximised or full-screen state must take the
 // size that comes with it before it may leave the state (a Wayland

@@ -5,6 +5,7 @@
 // Wayland the compositor decides, and Qt's window states are all there is.
 #include <xcb/xcb.h>
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QWindow>
 #include <algorithm>
@@ -12,6 +13,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <map>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -121,18 +124,23 @@ void keepOutOfTaskbar(QWidget& window) {
   xcb_flush(c);
 }
 
-void leaveEnlargedStates(QWidget& window) {
+bool leaveEnlargedStates(QWidget& window) {
   constexpr Qt::WindowStates kEnlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
   if (enlargedStatesBindTheSize()) {
     // Only the request: the compositor's answer brings back the size. A size
     // set here first would not match the state still in force.
-    if (QWindow* handle = window.windowHandle(); handle && (handle->windowStates() & kEnlarged))
-      handle->setWindowStates(handle->windowStates() & ~kEnlarged);
-    return;
+    QWindow* handle = window.windowHandle();
+    if (!handle || !(handle->windowStates() & kEnlarged)) return false;
+    handle->setWindowStates(handle->windowStates() & ~kEnlarged);
+    return true;
   }
-  if (window.windowState() & kEnlarged) window.setWindowState(window.windowState() & ~kEnlarged);
+  bool left = false;
+  if (window.windowState() & kEnlarged) {
+    window.setWindowState(window.windowState() & ~kEnlarged);
+    left = true;
+  }
   xcb_connection_t* c = connection();
-  if (!c || !window.internalWinId()) return;
+  if (!c || !window.internalWinId()) return left;
   const auto id = static_cast<xcb_window_t>(window.winId());
   const xcb_atom_t state = atom(c, "_NET_WM_STATE");
   const std::vector<std::uint32_t> states = items(c, id, state, XCB_ATOM_ATOM);
@@ -159,6 +167,58 @@ void leaveEnlargedStates(QWidget& window) {
   if (has(vertical) || has(horizontal)) ask(vertical, horizontal);
   if (has(fullScreen)) ask(fullScreen, XCB_ATOM_NONE);
   xcb_flush(c);
+  return left || has(vertical) || has(horizontal) || has(fullScreen);
+}
+
+namespace {
+
+// Passes on the manager's changes of a watched window's _NET_WM_STATE, which
+// come as property notifications that Qt keeps to itself.
+class ManagerStateWatch : public QAbstractNativeEventFilter {
+ public:
+  static ManagerStateWatch& instance() {
+    static ManagerStateWatch watch;
+    return watch;
+  }
+
+  void add(QWidget& window, std::function<void()> changed, xcb_atom_t state) {
+    if (!installed_) {
+      QCoreApplication::instance()->installNativeEventFilter(this);
+      installed_ = true;
+    }
+    state_ = state;
+    watched_[&window] = std::move(changed);
+    QWidget* key = &window;
+    QObject::connect(&window, &QObject::destroyed, [key] { instance().watched_.erase(key); });
+  }
+
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+    const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+    if (notify->atom != state_) return false;
+    for (auto& [window, changed] : watched_) {
+      if (window->internalWinId() == notify->window) {
+        changed();
+        break;
+      }
+    }
+    return false;  // Qt reads the states too
+  }
+
+ private:
+  bool installed_ = false;
+  xcb_atom_t state_ = XCB_ATOM_NONE;
+  std::map<QWidget*, std::function<void()>> watched_;
+};
+
+}  // namespace
+
+void watchManagerStates(QWidget& window, std::function<void()> changed) {
+  xcb_connection_t* c = connection();
+  if (!c) return;
+  ManagerStateWatch::instance().add(window, std::move(changed), atom(c, "_NET_WM_STATE"));
 }
 
 bool enlargedStatesBindTheSize() {

@@ -36,10 +36,16 @@ void keepOutOfTaskbar(QWidget& window) {
 
 namespace zorvane::ui::qt {
 
-void leaveEnlargedStates(QWidget& window) {
+bool leaveEnlargedStates(QWidget& window) {
   // Windows knows one maximised state, and Qt's window states tell it.
   const Qt::WindowStates enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
-  if (window.windowState() & enlarged) window.setWindowState(window.windowState() & ~enlarged);
+  if (!(window.windowState() & enlarged)) return false;
+  window.setWindowState(window.windowState() & ~enlarged);
+  return true;
+}
+
+void watchManagerStates(QWidget&, std::function<void()>) {
+  // Qt's window states tell all that Windows does to a window.
 }
 
 bool enlargedStatesBindTheSize() {
