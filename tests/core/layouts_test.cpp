@@ -256,7 +256,7 @@ TEST(KeysOnButtons, EnterAndEscPressTheseButtonsOnEveryScreen) {
     for (std::string_view button : {c.enter, c.esc}) {
       if (button.empty()) continue;
       const auto it = std::find_if(layout.controls.begin(), layout.controls.end(),
-                                   [&](const ControlSpec& spec) { return spec.name == button; });
+                                   [&](const ControlSpec& control) { return control.name == button; });
       ASSERT_NE(it, layout.controls.end());
       EXPECT_EQ(it->kind, ControlKind::CommandButton);
     }

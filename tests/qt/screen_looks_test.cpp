@@ -103,7 +103,7 @@ TEST_P(MatchLooks, FocusedStartButtonShowsAFocusRectangle) {
   EXPECT_EQ(dotsOnTheLine(grab()), 0) << "the rectangle stays without the focus";
 }
 
-// The caption, set in a face wider than the design's, keeps clear of the
+// The caption, set in a face wider than the one it stands in for, keeps clear of the
 // focus rectangle: the columns just inside its sides stay bare.
 TEST_P(MatchLooks, StartCaptionKeepsClearOfTheFocusRectangle) {
   const Grab g = grab();

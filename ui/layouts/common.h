@@ -10,7 +10,7 @@ inline constexpr Font kBold{.bold = true};
 inline constexpr Font kBold975{.points = 9.75, .bold = true};
 inline constexpr Font kBold12{.points = 12, .bold = true};
 // The score panel's header: "Turn" centred left of the divider `Line6` and
-// "Score" clear to its right, as in the design's face.
+// "Score" clear to its right, as in the face the layout names.
 inline constexpr Font kPanelHeader{.points = 9.75, .bold = true, .wordSpacing = 3};
 
 inline constexpr Colour kWhite = rgb(0xFFFFFF);

@@ -21,7 +21,7 @@ void CommandButton::paintEvent(QPaintEvent* e) {
   p.drawRect(rect().adjusted(kFocusInset, kFocusInset, -kFocusInset - 1, -kFocusInset - 1));
 }
 
-// The stand-in face runs wider than the design's: a caption that would touch
+// The stand-in face runs wider than the face it stands in for: a caption that would touch
 // the focus rectangle is set a little narrower, at its own height, so that
 // it keeps a pixel clear of the rectangle on each side.
 void CommandButton::fitCaption() {

@@ -25,7 +25,7 @@ inline const QColor kSunkenInnerShadow{0x69, 0x69, 0x69};
 inline const QColor kSunkenInnerLight{0xE3, 0xE3, 0xE3};
 inline const QColor kSunkenOuterLight{0xFF, 0xFF, 0xFF};
 
-// The nearest free faces from Debian at the design's sizes, in pixels at 96 dots per inch.
+// The nearest free faces from Debian at the layouts' point sizes, in pixels at 96 dots per inch.
 QFont toQFont(const Font& f);
 
 }  // namespace zorvane::ui::qt
