@@ -7,6 +7,7 @@ the window it gives carries out one request and tells what went wrong."""
 import contextlib
 import os
 import select
+import shutil
 import subprocess
 import time
 
@@ -73,6 +74,14 @@ class Probe:
                 self.process.kill()
                 self.process.wait()
         self.log.close()
+
+
+def passed(artefacts):
+    """A passing run's artefacts go, unless ZORVANE_E2E_KEEP asks to keep them."""
+    if os.environ.get("ZORVANE_E2E_KEEP"):
+        print(f"screenshots kept in {artefacts}")
+    else:
+        shutil.rmtree(artefacts, ignore_errors=True)
 
 
 def environment(platform, scale, **extra):

@@ -13,13 +13,11 @@ The program is the game started at the menu or at the two-player match
 
 Usage: window_requests_e2e.py WINDOW_PROBE bare|icewm|openbox|xwayland|wayland"""
 
-import os
-import shutil
 import sys
 import tempfile
 import time
 
-from desktops import Failure, start_desktop
+from desktops import Failure, passed, start_desktop
 
 SCALES = ("1", "1.5", "2")
 SCREENS = ("menu", "two_player_match")
@@ -110,10 +108,7 @@ def main():
     if failures:
         print("FAILED:\n  " + "\n  ".join(failures) + f"\nartefacts kept in {artefacts}", file=sys.stderr)
         return 1
-    if os.environ.get("ZORVANE_E2E_KEEP"):
-        print(f"screenshots kept in {artefacts}")
-    else:
-        shutil.rmtree(artefacts, ignore_errors=True)
+    passed(artefacts)
     return 0
 
 

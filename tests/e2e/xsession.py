@@ -2,7 +2,6 @@
 mouse and keyboard arrive: synthetic input through the X server (XTEST)."""
 
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
@@ -10,6 +9,8 @@ import time
 
 from PIL import Image
 from Xlib import X, display, protocol
+
+from desktops import passed
 
 TWIPS_PER_PIXEL = 15
 SLOWNESS = float(os.environ.get("ZORVANE_E2E_SLOWNESS", "1"))
@@ -282,8 +283,6 @@ def run(test, program, before=None, window_manager=None):
         status = 1
     finally:
         session.close()
-    if status == 0 and not os.environ.get("ZORVANE_E2E_KEEP"):
-        shutil.rmtree(artefacts, ignore_errors=True)
-    elif status == 0:
-        print(f"screenshots kept in {artefacts}")
+    if status == 0:
+        passed(artefacts)
     return status
