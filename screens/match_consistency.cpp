@@ -1,5 +1,6 @@
 #include "screens/match_consistency.h"
 
+#include "rules/board_tables.h"
 #include "ui/caption_number.h"
 #include "ui/layouts/board_controls.h"
 #include "ui/layouts/game1_controls.h"
@@ -13,8 +14,8 @@ namespace vsComputer = ui::computerMatch;
 
 namespace {
 
-constexpr int kCells = 9;
-constexpr int kPiecesPerSide = 3;
+using ai::kPiecesPerSide;
+using rules::kCells;
 
 struct Pieces {
   ai::CellMask one = 0, two = 0;

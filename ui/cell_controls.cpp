@@ -9,7 +9,6 @@
 namespace zorvane::ui {
 namespace {
 
-constexpr int kCellCount = 9;
 constexpr char kFamilyChars[] = {board::sideOnePiece, board::sideTwoPiece, board::marker, board::point};
 constexpr std::string_view kFamilies(kFamilyChars, std::size(kFamilyChars));
 

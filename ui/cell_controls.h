@@ -7,6 +7,9 @@
 
 namespace zorvane::ui {
 
+// The board's cells, numbered 1 to 9.
+inline constexpr int kCellCount = 9;
+
 // Cell n's control in the family 'm', 'a', 'g' or 'z', n = 1..9, e.g.
 // cellControlName('g', 5) is "g5". The view refers to static storage.
 // Throws std::out_of_range for any other family or cell.

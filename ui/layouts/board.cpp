@@ -11,8 +11,6 @@
 namespace zorvane::ui::layouts {
 namespace {
 
-constexpr int kCellCount = 9;
-
 // The cell table: Left and Top of the point (270 x 270),
 // the marker (210 x 210) and the two pieces with their square sizes.
 struct Cell {
