@@ -15,7 +15,9 @@ namespace names = ui::announcement;
 namespace {
 
 // What the announcement's tick runs, per program: set by each announcement
-// before its screen loads (the load starts the tick), taken by the tick.
+// before its screen loads (the load starts the tick), taken by the tick, and
+// dropped with the screen when "OK" comes first, so that no finished match
+// is kept alive by it.
 std::unordered_map<const Runtime*, ui::Handler>& onClearedOf() {
   static std::unordered_map<const Runtime*, ui::Handler> pending;
   return pending;
@@ -52,6 +54,7 @@ ui::ScreenBehaviour winnerBehaviour() {
   ui::ScreenBehaviour b;
   b.timer[names::clearTimer] = tick;
   b.click[names::ok] = [](Runtime& rt) { rt.unload(ScreenId::winner); };
+  b.unload = [](Runtime& rt) { onClearedOf().erase(&rt); };
   return b;
 }
 
