@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
@@ -78,6 +79,22 @@ TEST(KeepFixedSize, ALargerWindowShowsNothingBeyondItsSizeAndComesBack) {
   EXPECT_EQ(window.pos(), place);
   EXPECT_EQ(window.screen()->grabWindow(window.winId()).toImage().pixelColor(100, 50), QColor(Qt::white))
       << "back at its size, the window shows all of itself";
+}
+
+// A manager that takes a state away and leaves the size it brought (as
+// weston's X11 manager may when the keeper asked while the state held): the
+// state's going is all the window hears, and the size comes back on it.
+TEST(KeepFixedSize, AStateThatGoesAndLeavesItsSizeBehindIsUndone) {
+  QWidget window;
+  window.setMinimumSize(200, 100);
+  window.resize(500, 400);  // the size the state brought
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  new KeepFixedSize(window);
+  QWindowStateChangeEvent stateGone(Qt::WindowMaximized);
+  QCoreApplication::sendEvent(&window, &stateGone);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window.size() == QSize(200, 100); }, 2000))
+      << window.width() << "x" << window.height();
 }
 
 // A manager that sizes windows in steps of device pixels lands within a

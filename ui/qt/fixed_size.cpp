@@ -45,12 +45,14 @@ bool KeepFixedSize::eventFilter(QObject* watched, QEvent* e) {
   if (watched != &window_) return false;
   switch (e->type()) {
     case QEvent::WindowStateChange:
-      // The manager then puts the window back where and as it was. A
-      // compositor first has to see the window at the state's size.
-      if (!(window_.windowState() & kEnlarged)) break;
-      if (enlargedStatesBindTheSize()) {
+      if (!(window_.windowState() & kEnlarged)) {
+        // A state gone may leave the size it brought, with no resize to come.
+        putBack_.start();
+      } else if (enlargedStatesBindTheSize()) {
+        // A compositor first has to see the window at the state's size.
         putBack_.start();
       } else {
+        // The manager then puts the window back where and as it was.
         leaveEnlargedStates(window_);
       }
       break;
