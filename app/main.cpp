@@ -7,11 +7,13 @@
 #include "app/game_behaviours.h"
 #include "ui/qt/display_start.h"
 #include "ui/qt/qt_platform.h"
+#include "ui/qt/system.h"
 #include "ui/runtime.h"
 
 int main(int argc, char* argv[]) {
   // No display: one line that says so and why, and status 1, instead of Qt's abort.
   zorvane::ui::qt::DisplayStartGuard displayStart;
+  zorvane::ui::qt::useOwnTitleBars();
   QApplication app(argc, argv);
   displayStart.release();
   // The pictures are decoded once and shared already; Qt's own pixmap cache

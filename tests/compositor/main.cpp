@@ -6,8 +6,11 @@
 #include <QApplication>
 
 #include "ui/qt/picture_store.h"
+#include "ui/qt/system.h"
 
 int main(int argc, char** argv) {
+  // The title bar the game itself asks for.
+  zorvane::ui::qt::useOwnTitleBars();
   QApplication app(argc, argv);
   zorvane::ui::qt::openPictureStore();
   ::testing::InitGoogleTest(&argc, argv);

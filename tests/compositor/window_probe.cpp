@@ -7,11 +7,13 @@
 // Usage: window_probe menu|two_player_match
 // Lines in: "state", "maximise", "fullscreen", "quit". Lines out: "shown
 // #RRGGBB W H" (the window's background and designed size), "asked",
-// "state W H X Y STATES" (logical pixels).
+// "state W H X Y STATES" (logical pixels), with "hidden" or "gone" after
+// it once the window is hidden or closed.
 #include <unistd.h>
 
 #include <QApplication>
 #include <QPalette>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QTest>
 #include <QWindow>
@@ -24,6 +26,7 @@
 #include "ui/qt/picture_store.h"
 #include "ui/qt/qt_platform.h"
 #include "ui/qt/screen_window.h"
+#include "ui/qt/system.h"
 #include "ui/runtime.h"
 
 namespace {
@@ -35,7 +38,10 @@ void say(const std::string& line) {
   std::fflush(stdout);
 }
 
-std::string stateOf(const QWidget& window) {
+std::string stateOf(const QWidget* shown) {
+  // The window's own close may end its screen, and the window with it.
+  if (!shown) return "state 0 0 0 0 none gone";
+  const QWidget& window = *shown;
   const Qt::WindowStates s = window.windowState() | window.windowHandle()->windowStates();
   std::string states;
   if (s & Qt::WindowMaximized) states += "maximised,";
@@ -50,6 +56,8 @@ std::string stateOf(const QWidget& window) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The title bar the game itself asks for.
+  zorvane::ui::qt::useOwnTitleBars();
   QApplication app(argc, argv);
   if (argc != 2 || (std::strcmp(argv[1], "menu") != 0 && std::strcmp(argv[1], "two_player_match") != 0)) {
     std::fputs("usage: window_probe menu|two_player_match\n", stderr);
@@ -62,7 +70,7 @@ int main(int argc, char** argv) {
   auto runtime = std::make_unique<zorvane::ui::Runtime>(*platform, behaviours);
   platform->attach(*runtime);
   runtime->start(screen);
-  QWidget* window = platform->window(screen);
+  QPointer<QWidget> window = platform->window(screen);
   if (!window || !QTest::qWaitForWindowExposed(window, 20000)) {
     std::fputs("the window was never shown\n", stderr);
     return 1;
@@ -85,8 +93,8 @@ int main(int argc, char** argv) {
       const std::string line = pending.substr(0, end);
       pending.erase(0, end + 1);
       if (line == "state") {
-        say(stateOf(*window));
-      } else if (line == "maximise" || line == "fullscreen") {
+        say(stateOf(window));
+      } else if (window && (line == "maximise" || line == "fullscreen")) {
         // As the title bar's button asks: the client's own request to the compositor.
         window->windowHandle()->setWindowStates(line == "maximise" ? Qt::WindowMaximized
                                                                    : Qt::WindowFullScreen);

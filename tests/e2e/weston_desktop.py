@@ -16,21 +16,27 @@ from desktops import PANEL, SLOWNESS, Failure, Probe, environment, steady
 class Weston:
     SOCKET = "zorvane-wayland"
 
-    def __init__(self, artefacts):
+    def __init__(self, artefacts, x_display=None, size=(1280, 1024)):
+        """Headless with XWayland; or, given `x_display`, in a window of that
+        X server, whose pointer and keyboard are then weston's own."""
         self.artefacts = artefacts
         self.runtime = tempfile.mkdtemp(prefix="zorvane-xdg-")
         os.chmod(self.runtime, 0o700)
         log_path = os.path.join(artefacts, "weston.log")
+        env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime)
+        backend = ["--backend=headless-backend.so", "--xwayland"]
+        if x_display:
+            backend = ["--backend=x11-backend.so"]
+            env["DISPLAY"] = x_display
         self.process = subprocess.Popen(
-            ["weston", "--backend=headless-backend.so", "--use-pixman", f"--socket={self.SOCKET}", "--xwayland",
-             "--debug", "--width=1280", "--height=1024", "--idle-time=0"],
-            env=dict(os.environ, XDG_RUNTIME_DIR=self.runtime), stdout=open(log_path, "w"),
-            stderr=subprocess.STDOUT)
+            ["weston", *backend, "--use-pixman", f"--socket={self.SOCKET}", "--debug", f"--width={size[0]}",
+             f"--height={size[1]}", "--idle-time=0"],
+            env=env, stdout=open(log_path, "w"), stderr=subprocess.STDOUT)
         deadline = time.monotonic() + 20 * SLOWNESS
         while time.monotonic() < deadline:
             found = re.search(r"xserver listening on display (:\d+)", open(log_path).read())
-            if found and os.path.exists(os.path.join(self.runtime, self.SOCKET)):
-                self.display = found.group(1)
+            if (found or x_display) and os.path.exists(os.path.join(self.runtime, self.SOCKET)):
+                self.display = found.group(1) if found else None
                 return
             if self.process.poll() is not None:
                 break
@@ -70,6 +76,8 @@ class WaylandWindow:
         return (w, h, x, y), states, hidden
 
     def request(self, request):
+        if request == "title_bar":
+            return self.desktop.title_bar(self)
         problems = []
         self.probe.send(request)
         self.probe.expect("asked")
@@ -120,6 +128,7 @@ class WaylandDesktop:
         env.pop("DISPLAY", None)
         probe = Probe(program, screen, env, os.path.join(self.artefacts, f"{screen}-{scale}.log"))
         window = WaylandWindow(self, probe, f"{screen}-{scale}")
+        window.screen, window.scale = screen, scale
         window.settled = Image.open(self.weston.screenshot(f"{screen}-{scale}-settled")).convert("RGB")
         window.device_designed = tuple(round(v * float(scale)) for v in window.designed)
         window.content = self.content(window.settled, window.device_designed)
@@ -139,6 +148,31 @@ class WaylandDesktop:
         dw, dh = scale_designed
         border = (x1 - x0 - dw) // 2
         return x0 + border, y1 - border - dh, border
+
+    # The game's own title bar (ui/qt/wayland/): its buttons stand 4 + 4
+    # logical pixels from the top, 16 wide, and their top edge is a line of
+    # the grey face's colour across the caption's blue or grey.
+    BUTTON_FACE = (0xD4, 0xD0, 0xC8)
+    BUTTONS = {"menu": [], "two_player_match": ["minimise", "close"]}
+
+    def title_bar(self, window):
+        """The buttons of the window's title bar, counted in the screenshot of
+        it settled: a row through their top edges crosses one run of the
+        face's colour for each."""
+        scale = float(window.scale)
+        x0, y0, x1, _ = self.windows_in(window.settled)
+        y = y0 + int(8.5 * scale)
+        pixels, runs, length = window.settled.load(), 0, 0
+        for x in range(x0, x1 + 1):
+            if x < x1 and pixels[x, y] == self.BUTTON_FACE:
+                length += 1
+                continue
+            runs += length >= 8 * scale
+            length = 0
+        expected = self.BUTTONS[window.screen]
+        if runs != len(expected):
+            return [f"the title bar shows {runs} buttons instead of {len(expected)} ({', '.join(expected) or 'none'})"], ""
+        return [], f"the title bar offers {', '.join(expected) or 'nothing'}"
 
     def hidden_on_screen(self, path, window):
         """Whether the early screenshot shows more of the window than its

@@ -4,7 +4,8 @@ request at every scale on one desktop (a bare X server, IceWM, openbox,
 XWayland or native Wayland under a headless weston). After each request the
 window keeps its size and its place (where the platform lets a client know
 its place), nothing it hides shows in what is on screen in the first 120 ms
-after the request, and the program lives. Combinations a desktop cannot make
+after the request, and the program lives. On native Wayland, where the
+program draws its own title bar, a fixed window's offers no maximise. Combinations a desktop cannot make
 are listed with the reason, never faked.
 
 The program is the game started at the menu or at the two-player match
@@ -21,10 +22,12 @@ from desktops import Failure, passed, start_desktop
 
 SCALES = ("1", "1.5", "2")
 SCREENS = ("menu", "two_player_match")
-REQUESTS = ("fullscreen", "maximise", "maximise_vert", "maximise_horz", "resize", "move")
+REQUESTS = ("title_bar", "fullscreen", "maximise", "maximise_vert", "maximise_horz", "resize", "move")
 
 # Combinations that cannot be made, with why; and checks known to fail.
 SKIP = {
+    **{(d, "title_bar"): "on X11 the window manager draws the title bar, if there is one"
+       for d in ("bare", "icewm", "openbox", "xwayland")},
     ("bare", "fullscreen"): "no window manager to honour a state",
     ("bare", "maximise"): "no window manager to honour a state",
     ("bare", "maximise_vert"): "no window manager to honour a state",

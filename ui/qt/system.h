@@ -23,6 +23,11 @@ const char* systemFace(std::string_view designFamily);
 
 // --- The window manager -------------------------------------------------
 
+// Asks for the game's own title bar wherever the program draws title bars
+// itself (a Wayland compositor without decorations of its own), so that a
+// fixed window offers no maximise. Called before the application starts.
+void useOwnTitleBars();
+
 // The frame, title bar included, that the system will draw around this
 // window once it is shown, in logical pixels; none where nobody draws one
 // (a bare X server). Asked before the first showing.
