@@ -14,13 +14,14 @@ namespace zorvane::ui::qt {
 
 namespace {
 
-// The build tree's, then the package's, which lies beside the installed
-// program's folder as a library folder does.
+// The program's own: the package's, which lies beside the installed
+// program's folder as a library folder does, else the build tree's.
 std::vector<std::filesystem::path> pluginDirs() {
-  std::vector<std::filesystem::path> dirs{ZORVANE_BUILT_PLUGINS};
+  std::vector<std::filesystem::path> dirs;
   std::error_code unknown;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", unknown);
   if (!unknown) dirs.push_back((program.parent_path() / ZORVANE_INSTALLED_PLUGINS).lexically_normal());
+  dirs.emplace_back(ZORVANE_BUILT_PLUGINS);
   return dirs;
 }
 
