@@ -29,21 +29,30 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/${ZORVANE_APP_ID}.metainfo.xml DESTINATI
 set(ZORVANE_PACKAGE_MAINTAINER "" CACHE STRING
   "The Debian package's maintainer, \"Name <address>\"; empty: DEBFULLNAME and DEBEMAIL, or git's user, when cpack runs")
 
-# The manual page and the package's changelog, compressed as Debian wants them:
-# at the highest level, without a name or a time stamp.
+# The manual page, compressed as Debian wants it: at the highest level,
+# without a name or a time stamp.
 set(ZORVANE_DOC_DIR ${PROJECT_BINARY_DIR}/packaging/doc)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in ${ZORVANE_DOC_DIR}/changelog @ONLY)
 find_program(GZIP gzip REQUIRED)
 add_custom_command(
-  OUTPUT ${ZORVANE_DOC_DIR}/zorvane.6.gz ${ZORVANE_DOC_DIR}/changelog.gz
+  OUTPUT ${ZORVANE_DOC_DIR}/zorvane.6.gz
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${ZORVANE_DOC_DIR}
   COMMAND ${GZIP} -9nc ${CMAKE_CURRENT_LIST_DIR}/zorvane.6 > ${ZORVANE_DOC_DIR}/zorvane.6.gz
-  COMMAND ${GZIP} -9nc ${ZORVANE_DOC_DIR}/changelog > ${ZORVANE_DOC_DIR}/changelog.gz
-  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/zorvane.6 ${ZORVANE_DOC_DIR}/changelog
-  COMMENT "Compressing the manual page and the changelog")
-add_custom_target(zorvane_docs ALL DEPENDS ${ZORVANE_DOC_DIR}/zorvane.6.gz ${ZORVANE_DOC_DIR}/changelog.gz)
+  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/zorvane.6
+  COMMENT "Compressing the manual page")
+add_custom_target(zorvane_docs ALL DEPENDS ${ZORVANE_DOC_DIR}/zorvane.6.gz)
 install(FILES ${ZORVANE_DOC_DIR}/zorvane.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${ZORVANE_DOC_DIR}/changelog.gz
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zorvane)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zorvane)
+# The changelog is signed by the package's maintainer, who is known only when
+# the package is made: it is written as the project installs.
+install(CODE "
+  set(ZORVANE_CHANGELOG_TEMPLATE \"${CMAKE_CURRENT_LIST_DIR}/changelog.in\")
+  set(ZORVANE_CHANGELOG_WORK \"${ZORVANE_DOC_DIR}\")
+  set(ZORVANE_CHANGELOG_DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/doc/zorvane\")
+  set(ZORVANE_PACKAGE_MAINTAINER \"${ZORVANE_PACKAGE_MAINTAINER}\")
+  set(ZORVANE_SOURCE_DIR \"${PROJECT_SOURCE_DIR}\")
+  set(PROJECT_VERSION \"${PROJECT_VERSION}\")
+  set(GZIP \"${GZIP}\")
+  include(\"${CMAKE_CURRENT_LIST_DIR}/changelog.cmake\")")
 
 # The Debian package, made here by the project itself, so a native one. Its
 # library dependencies come from dpkg-shlibdeps; the faces that stand in for
