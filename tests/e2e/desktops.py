@@ -9,6 +9,7 @@ import os
 import select
 import shutil
 import subprocess
+import sys
 import time
 
 SLOWNESS = float(os.environ.get("ZORVANE_E2E_SLOWNESS", "1"))
@@ -82,6 +83,16 @@ def passed(artefacts):
         print(f"screenshots kept in {artefacts}")
     else:
         shutil.rmtree(artefacts, ignore_errors=True)
+
+
+def verdict(failures, artefacts):
+    """The run's exit status: its failures said, with where its artefacts
+    are kept; or none, and a passing run's artefacts go."""
+    if failures:
+        print("FAILED:\n  " + "\n  ".join(failures) + f"\nartefacts kept in {artefacts}", file=sys.stderr)
+        return 1
+    passed(artefacts)
+    return 0
 
 
 def environment(platform, scale, **extra):

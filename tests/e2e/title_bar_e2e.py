@@ -18,7 +18,7 @@ import time
 from PIL import Image, ImageChops
 from Xlib import X
 
-from desktops import PANEL, SLOWNESS, Failure, Probe, environment, passed, steady
+from desktops import PANEL, SLOWNESS, Failure, Probe, environment, steady, verdict
 from weston_desktop import WaylandDesktop, Weston
 from x_desktop import XDesktop
 
@@ -140,28 +140,27 @@ def check_scale(program, nested, scale):
     if not held or any(abs(a - b) > 1 for a, b in zip(size[:2], probe.designed)):
         problems.append(f"x{scale}: after a double click on the caption, {size[:2]} and '{states}'")
 
-    # Minimise takes the window off the screen; the program goes on.
+    def press(probe, button, box, settled, what):
+        """Clicks the button; `settled` tells whether it did what it should,
+        `what` is what is wrong if not. The program lives, and then goes."""
+        nested.xdotool("mousemove", *button_centre(button, box), "click", 1)
+        found = [] if settled() else [f"x{scale}: {what}"]
+        if not probe.alive():
+            found.append(f"x{scale}: the program ended on the click")
+        probe.close()
+        nested.steady_box(lambda b: b is None)
+        return found
+
+    # Minimise takes the window off the screen.
     minimise = title_buttons(nested, box, s, "after the drag and the double click")[0]
-    nested.xdotool("mousemove", *button_centre(minimise, box), "click", 1)
-    _, gone = nested.steady_box(lambda b: b is None)
-    if not gone:
-        problems.append(f"x{scale}: minimise left the window on the screen")
-    if not probe.alive():
-        problems.append(f"x{scale}: the program ended on minimise")
-    probe.close()
-    nested.steady_box(lambda b: b is None)
+    problems += press(probe, minimise, box, lambda: nested.steady_box(lambda b: b is None)[1],
+                      "minimise left the window on the screen")
 
     # Close closes the window (the match goes back to the menu: here, the program's only window goes).
     probe, box = start("close")
     close = title_buttons(nested, box, s, "shown again")[-1]
-    nested.xdotool("mousemove", *button_centre(close, box), "click", 1)
-    (_, _, hidden), closed = steady(probe.state, lambda st: st[2])
-    if not closed:
-        problems.append(f"x{scale}: close left the window shown")
-    if not probe.alive():
-        problems.append(f"x{scale}: the program ended on close")
-    probe.close()
-    nested.steady_box(lambda b: b is None)
+    problems += press(probe, close, box, lambda: steady(probe.state, lambda st: st[2])[1],
+                      "close left the window shown")
     return problems
 
 
@@ -182,11 +181,7 @@ def main():
             nested.close()
     except Failure as e:
         problems.append(str(e))
-    if problems:
-        print("FAILED:\n  " + "\n  ".join(problems) + f"\nartefacts kept in {artefacts}", file=sys.stderr)
-        return 1
-    passed(artefacts)
-    return 0
+    return verdict(problems, artefacts)
 
 
 if __name__ == "__main__":

@@ -18,7 +18,7 @@ import sys
 import tempfile
 import time
 
-from desktops import Failure, passed, start_desktop
+from desktops import Failure, start_desktop, verdict
 
 SCALES = ("1", "1.5", "2")
 SCREENS = ("menu", "two_player_match")
@@ -50,7 +50,7 @@ EXPECTED_PLACE_FAILURE = {
 }
 
 
-def verdict(desktop, request):
+def skipped(desktop, request):
     return SKIP.get((desktop, request))
 
 
@@ -64,7 +64,7 @@ def run_table(probe, desktop_name, artefacts):
                 try:
                     for request in REQUESTS:
                         what = f"{desktop_name} x{scale} {screen} {request}"
-                        reason = verdict(desktop_name, request)
+                        reason = skipped(desktop_name, request)
                         if reason:
                             rows.append((what, "skipped", reason))
                             continue
@@ -108,11 +108,7 @@ def main():
         if desktop == desktop_name:
             print(f"The place after {request} on {desktop} is known to fail at times: {reason}.")
     print(f"{len(rows)} combinations in {time.monotonic() - started:.1f} s")
-    if failures:
-        print("FAILED:\n  " + "\n  ".join(failures) + f"\nartefacts kept in {artefacts}", file=sys.stderr)
-        return 1
-    passed(artefacts)
-    return 0
+    return verdict(failures, artefacts)
 
 
 if __name__ == "__main__":
