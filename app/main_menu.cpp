@@ -22,7 +22,7 @@ ui::ControlRef at(Runtime& rt, std::string_view name) {
 }
 
 void chooseSlot(Runtime& rt, int slot) {
-  for (int n = 1; n <= names::slots; ++n) at(rt, names::slotFrames[n - 1]).setVisible(n == slot);
+  for (int n = 1; n <= names::slotCount; ++n) at(rt, names::slotFrames[n - 1]).setVisible(n == slot);
 }
 
 void hiddenNameTest(Runtime& rt) {
@@ -41,13 +41,13 @@ struct ChosenPicture {
 
 ChosenPicture chosenPicture(Runtime& rt) {
   ChosenPicture chosen;
-  for (int n = 1; n <= names::slots; ++n) {
+  for (int n = 1; n <= names::slotCount; ++n) {
     if (!at(rt, names::slotFrames[n - 1]).visible()) continue;
     const ui::Picture picture = at(rt, names::standardPictures[n - 1]).picture();
     chosen.computerMatch = picture;
     if (n != 1) chosen.twoPlayer = picture;
   }
-  for (int n = 1; n <= names::slots; ++n) {
+  for (int n = 1; n <= names::slotCount; ++n) {
     if (!at(rt, names::slotFrames[n - 1]).visible()) continue;
     if (!at(rt, names::alternativePictures[n - 1]).visible()) continue;
     const ui::Picture picture = at(rt, names::alternativePictures[n - 1]).picture();
@@ -91,7 +91,7 @@ ui::Picture firstSlotPicture(Runtime& rt) {
 
 ui::ScreenBehaviour mainMenuBehaviour() {
   ui::ScreenBehaviour b;
-  for (int n = 1; n <= names::slots; ++n) {
+  for (int n = 1; n <= names::slotCount; ++n) {
     b.click[names::standardPictures[n - 1]] = [n](Runtime& rt) { chooseSlot(rt, n); };
     b.click[names::alternativePictures[n - 1]] = [n](Runtime& rt) { chooseSlot(rt, n); };
   }

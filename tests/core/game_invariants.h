@@ -13,6 +13,13 @@
 #include "screens/match_consistency.h"
 #include "screens/rank_ladder.h"
 #include "ui/caption_number.h"
+#include "ui/cell_controls.h"
+#include "ui/layouts/board_controls.h"
+#include "ui/layouts/game1_controls.h"
+#include "ui/layouts/game_controls.h"
+#include "ui/layouts/player_controls.h"
+#include "ui/layouts/welcome_controls.h"
+#include "ui/layouts/winner_controls.h"
 #include "ui/runtime.h"
 
 namespace zorvane::stress {
@@ -60,18 +67,21 @@ class GameWatch {
       return;
     }
     // A game against the computer drawn by repetition: no one's win.
-    if (text(rt, ui::ScreenId::winner, "Label2") != "You Won!!!") {
-      if (twoPlayer || text(rt, ui::ScreenId::winner, "Label2") != "A Draw!!!") {
-        pending_ += "the announcement reads '" + text(rt, ui::ScreenId::winner, "Label2") + "'; ";
+    if (text(rt, ui::ScreenId::winner, ui::announcement::verdict) != "You Won!!!") {
+      if (twoPlayer || text(rt, ui::ScreenId::winner, ui::announcement::verdict) != "A Draw!!!") {
+        pending_ +=
+            "the announcement reads '" + text(rt, ui::ScreenId::winner, ui::announcement::verdict) + "'; ";
       }
       return;
     }
     ++wins_;
     const ui::ScreenId match = twoPlayer ? ui::ScreenId::game1 : ui::ScreenId::game;
     Tally& tally = tallyOf(rt, match);
-    const std::string& announced = text(rt, ui::ScreenId::winner, "winnernme");
-    const std::string& one = text(rt, match, twoPlayer ? "p2name" : "Label4");
-    const std::string& two = text(rt, match, twoPlayer ? "Label5" : "Label6");
+    const std::string& announced = text(rt, ui::ScreenId::winner, ui::announcement::winnerName);
+    const std::string& one =
+        text(rt, match, twoPlayer ? ui::twoPlayer::sideOneNameLine : ui::computerMatch::playerName);
+    const std::string& two =
+        text(rt, match, twoPlayer ? ui::twoPlayer::sideTwoNameLine : ui::computerMatch::computerName);
     if (announced != one && announced != two) {
       pending_ += "the winner screen shows '" + announced + "', neither side's name; ";
     }
@@ -115,7 +125,6 @@ class GameWatch {
     return rt.find(id)->control(name).text();
   }
   static bool shows(const ui::Screen& s, std::string_view name) { return s.control(name).visible(); }
-  static std::string cell(char family, int n) { return std::string(1, family) + static_cast<char>('0' + n); }
 
   // A screen that was unloaded and loaded again starts a new tally.
   Tally& tallyOf(const ui::Runtime& rt, ui::ScreenId match) {
@@ -147,17 +156,20 @@ class GameWatch {
   void checkFrames(const ui::Runtime& rt, std::string& broken) const {
     if (const ui::Screen* menu = rt.find(ui::ScreenId::Welcome)) {
       int frames = 0, standard = 0, alternate = 0;
-      for (int n = 1; n <= 4; ++n) {
-        frames += shows(*menu, "sel" + std::to_string(n));
-        standard += shows(*menu, "b" + std::to_string(n)) && !shows(*menu, "k" + std::to_string(n));
-        alternate += shows(*menu, "k" + std::to_string(n)) && !shows(*menu, "b" + std::to_string(n));
+      for (int n = 0; n < ui::mainMenu::slotCount; ++n) {
+        const std::string_view picture = ui::mainMenu::standardPictures[n];
+        const std::string_view other = ui::mainMenu::alternativePictures[n];
+        frames += shows(*menu, ui::mainMenu::slotFrames[n]);
+        standard += shows(*menu, picture) && !shows(*menu, other);
+        alternate += shows(*menu, other) && !shows(*menu, picture);
       }
       if (frames != 1) broken += "the menu shows " + std::to_string(frames) + " slot frames; ";
-      if (standard != 4 && alternate != 4) broken += "the menu mixes its two picture sets; ";
+      if (standard != ui::mainMenu::slotCount && alternate != ui::mainMenu::slotCount)
+        broken += "the menu mixes its two picture sets; ";
     }
     if (const ui::Screen* entry = rt.find(ui::ScreenId::player)) {
       int frames = 0;
-      for (std::string_view name : {"sel1", "sel2", "SEL3", "sel4", "sel5"}) frames += shows(*entry, name);
+      for (std::string_view name : ui::secondPlayer::portraitFrames) frames += shows(*entry, name);
       if (frames != 1) broken += "the entry shows " + std::to_string(frames) + " portrait frames; ";
     }
   }
@@ -167,15 +179,18 @@ class GameWatch {
     if (!s) return;
     const std::string where = std::string(ui::screenName(id)) + ": ";
     int ones = 0, twos = 0;
-    for (int n = 1; n <= 9; ++n) {
-      const bool one = shows(*s, cell('m', n)), two = shows(*s, cell('a', n));
+    for (int n = 1; n <= ui::kCellCount; ++n) {
+      const bool one = shows(*s, ui::board::cellControlName(ui::board::sideOnePiece, n));
+      const bool two = shows(*s, ui::board::cellControlName(ui::board::sideTwoPiece, n));
       if (one && two) broken += where + "two pieces on cell " + std::to_string(n) + "; ";
       ones += one;
       twos += two;
     }
     const bool twoPlayer = id == ui::ScreenId::game1;
     const int arrows =
-        twoPlayer ? shows(*s, "i1") + shows(*s, "i2") : shows(*s, "Image13") + shows(*s, "Image14");
+        twoPlayer
+            ? shows(*s, ui::twoPlayer::sideOneTurnArrow) + shows(*s, ui::twoPlayer::sideTwoTurnArrow)
+            : shows(*s, ui::computerMatch::computerTurnArrow) + shows(*s, ui::computerMatch::playerTurnArrow);
     if (arrows != 1) broken += where + std::to_string(arrows) + " turn arrows shown; ";
     // The computer match keeps both sides' three pieces on the board; the
     // two-player pieces only follow the rules while the panel is left alone.
@@ -202,22 +217,24 @@ class GameWatch {
   void checkTurnEngine(const ui::Runtime& rt, std::string& broken) const {
     const ui::Screen* s = rt.find(ui::ScreenId::game1);
     if (!s) return;
-    const int flag = s->control("p1").value(), full = s->control("full").value();
-    const int arrowSide = shows(*s, "i1") ? 1 : 0;
+    const int flag = s->control(ui::twoPlayer::turnFlag).value();
+    const int full = s->control(ui::twoPlayer::boardFull).value();
+    const int arrowSide = shows(*s, ui::twoPlayer::sideOneTurnArrow) ? 1 : 0;
     if (flag == 2) {
-      if (!s->control("Timer1").enabled())
+      if (!s->control(ui::twoPlayer::startUpTimer).enabled())
         broken += "game1: the turn flag is still grayed after the start-up; ";
     } else if (flag != arrowSide) {
       broken += "game1: the turn flag " + std::to_string(flag) + " and the arrow name different sides; ";
     }
     int pieces = 0, ones = 0;
-    for (int n = 1; n <= 9; ++n) {
-      ones += shows(*s, cell('m', n));
-      pieces += shows(*s, cell('m', n)) + shows(*s, cell('a', n));
+    for (int n = 1; n <= ui::kCellCount; ++n) {
+      const bool one = shows(*s, ui::board::cellControlName(ui::board::sideOnePiece, n));
+      ones += one;
+      pieces += one + shows(*s, ui::board::cellControlName(ui::board::sideTwoPiece, n));
     }
     if (full == 0) {
-      const std::string& counter = s->control("Label4").text();
-      const std::string& count = s->control("Label6").text();
+      const std::string& counter = s->control(ui::twoPlayer::placementParity).text();
+      const std::string& count = s->control(ui::twoPlayer::placementsMade).text();
       if (ui::decimal(ui::leadingNumber(count)) != count || ui::leadingNumber(count) != pieces) {
         broken += "game1: placement count '" + count + "' with " + std::to_string(pieces) + " pieces shown; ";
       }
@@ -230,10 +247,11 @@ class GameWatch {
     } else {
       broken += "game1: board-full flag " + std::to_string(full) + "; ";
     }
-    for (auto [score, rank] : {std::pair{"scoreulo", "rank1"}, std::pair{"scorecomp", "rank"}}) {
+    for (auto [score, rank] : {std::pair{ui::twoPlayer::sideOneScore, ui::twoPlayer::sideOneRank},
+                               std::pair{ui::twoPlayer::sideTwoScore, ui::twoPlayer::sideTwoRank}}) {
       const auto title = screens::rankTitleFor(ui::leadingNumber(s->control(score).text()));
       if (title && s->control(rank).text() != *title) {
-        broken += std::string("game1: ") + rank + " '" + s->control(rank).text() + "' for its score; ";
+        broken += "game1: " + std::string(rank) + " '" + s->control(rank).text() + "' for its score; ";
       }
     }
   }
@@ -246,8 +264,11 @@ class GameWatch {
       return;
     }
     const Tally& tally = tallyOf(rt, id);
-    const std::string& one = s->control("scoreulo").text();
-    const std::string& two = s->control("scorecomp").text();
+    // Both match screens keep the scores in boxes of the same names.
+    static_assert(ui::computerMatch::playerScore == ui::twoPlayer::sideOneScore &&
+                  ui::computerMatch::computerScore == ui::twoPlayer::sideTwoScore);
+    const std::string& one = s->control(ui::twoPlayer::sideOneScore).text();
+    const std::string& two = s->control(ui::twoPlayer::sideTwoScore).text();
     const int oneScore = ui::leadingNumber(one), twoScore = ui::leadingNumber(two);
     const bool plain = ui::decimal(oneScore) == one && ui::decimal(twoScore) == two;
     if (!plain || oneScore + twoScore != tally.total() || oneScore < tally.sideOne ||

@@ -18,9 +18,9 @@ inline constexpr std::string_view closePicture = "Image2";
 
 // The four picture slots, left to right: each slot's frame, its standard
 // picture and the alternative picture that a hidden name shows.
-inline constexpr int slots = 4;
-inline constexpr std::array<std::string_view, slots> slotFrames{"sel1", "sel2", "sel3", "sel4"};
-inline constexpr std::array<std::string_view, slots> standardPictures{"b1", "b2", "b3", "b4"};
-inline constexpr std::array<std::string_view, slots> alternativePictures{"k1", "k2", "k3", "k4"};
+inline constexpr int slotCount = 4;
+inline constexpr std::array<std::string_view, slotCount> slotFrames{"sel1", "sel2", "sel3", "sel4"};
+inline constexpr std::array<std::string_view, slotCount> standardPictures{"b1", "b2", "b3", "b4"};
+inline constexpr std::array<std::string_view, slotCount> alternativePictures{"k1", "k2", "k3", "k4"};
 
 }  // namespace zorvane::ui::mainMenu
