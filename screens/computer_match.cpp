@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "ai/hint.h"
 #include "ai/levels.h"
@@ -57,8 +58,10 @@ ai::Level chosenLevel(Runtime& rt) {
 // The match beside its controls: the computer, its choice waiting out the
 // pause (shown as its selected piece), and the current game's history.
 struct ComputerMatch {
-  explicit ComputerMatch(std::uint64_t seed) : opponent(seed) {}
+  ComputerMatch(std::uint64_t seed, std::shared_ptr<Announcement> announcement)
+      : opponent(seed), announcement(std::move(announcement)) {}
   ai::Opponent opponent;
+  std::shared_ptr<Announcement> announcement;
   ai::Move pending;
   MatchHistory history;
 };
@@ -90,14 +93,14 @@ void win(Runtime& rt, ComputerMatch& match, MatchNarrator& told, Side side) {
   const auto score = at(rt, side == Side::One ? names::playerScore : names::computerScore);
   score.setNumber(score.number() + 1);
   told.win(side);
-  announceWinner(rt, at(rt, side == Side::One ? names::playerName : names::computerName).text(),
-                 clearAfterEnd(match));
+  match.announcement->winner(rt, at(rt, side == Side::One ? names::playerName : names::computerName).text(),
+                             clearAfterEnd(match));
   afterAnnouncement(rt, match);
 }
 
 void draw(Runtime& rt, ComputerMatch& match, MatchNarrator& told) {
   told.draw();
-  announceDraw(rt, clearAfterEnd(match));
+  match.announcement->draw(rt, clearAfterEnd(match));
   afterAnnouncement(rt, match);
 }
 
@@ -205,8 +208,8 @@ void newComputerGame(Runtime& rt) {
   giveTurn(rt, Side::One);
 }
 
-ui::ScreenBehaviour computerMatchBehaviour(std::uint64_t seed) {
-  auto match = std::make_shared<ComputerMatch>(seed);
+ui::ScreenBehaviour computerMatchBehaviour(std::uint64_t seed, std::shared_ptr<Announcement> announcement) {
+  auto match = std::make_shared<ComputerMatch>(seed, std::move(announcement));
   ui::ScreenBehaviour b;
   for (int n = 1; n <= rules::kCells; ++n) {
     b.click[rules::cellControl(ui::board::sideOnePiece, n)] = [match, n](Runtime& rt) {

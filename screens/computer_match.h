@@ -5,9 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "screens/winner_announcement.h"
 #include "ui/behaviour.h"
 #include "ui/layouts/screen_layouts.h"
 #include "ui/picture.h"
@@ -30,7 +32,8 @@ void setUpComputerMatch(ui::Runtime& rt, const ComputerMatchSetUp& player);
 // The opening position again, the player to move; scores stay.
 void newComputerGame(ui::Runtime& rt);
 
-// `seed` makes the computer's choices among equal moves reproducible.
-ui::ScreenBehaviour computerMatchBehaviour(std::uint64_t seed);
+// `seed` makes the computer's choices among equal moves reproducible; a win
+// or a draw is announced through `announcement`.
+ui::ScreenBehaviour computerMatchBehaviour(std::uint64_t seed, std::shared_ptr<Announcement> announcement);
 
 }  // namespace zorvane::screens

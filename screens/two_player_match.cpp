@@ -65,12 +65,12 @@ void clearAfterWin(Runtime& rt) {
   if (rt.isShown(kScreen)) newTwoPlayerGame(rt);
 }
 
-void winStep(Runtime& rt, const Board& board, MatchNarrator& told, Side side) {
+void winStep(Runtime& rt, Announcement& announcement, const Board& board, MatchNarrator& told, Side side) {
   const auto score = at(rt, side == Side::One ? names::sideOneScore : names::sideTwoScore);
   score.setNumber(score.number() + 1);  // the rank update runs inside
   told.win(side);
-  announceWinner(rt, at(rt, side == Side::One ? names::sideOneNameLine : names::sideTwoNameLine).text(),
-                 clearAfterWin);
+  announcement.winner(rt, at(rt, side == Side::One ? names::sideOneNameLine : names::sideTwoNameLine).text(),
+                      clearAfterWin);
   // The announcement's timer clears the board while it is up; an "OK" quicker
   // than that tick must not leave the won board in play. Cleared once only,
   // since each new game hands the start to the other side.
@@ -79,12 +79,13 @@ void winStep(Runtime& rt, const Board& board, MatchNarrator& told, Side side) {
 }
 
 // The mover's line counts only when its piece arrived on the clicked cell.
-void moveStep(Runtime& rt, const Board& board, MatchNarrator& told, Side side, int cell) {
+void moveStep(Runtime& rt, Announcement& announcement, const Board& board, MatchNarrator& told, Side side,
+              int cell) {
   if (at(rt, names::turnFlag).value() != turnValue(side)) return;
   if (!rules::tryMove(board, side, cell)) return;
   at(rt, names::turnFlag).setValue(turnValue(rules::other(side)));
   showTurnArrow(rt, rules::other(side));
-  if (rules::completesLine(board, side, cell)) winStep(rt, board, told, side);
+  if (rules::completesLine(board, side, cell)) winStep(rt, announcement, board, told, side);
 }
 
 // A side boxed in while moving cannot take its turn: the turn passes at once
@@ -100,7 +101,7 @@ void passIfBoxedIn(Runtime& rt, const Board& board) {
   showTurnArrow(rt, rules::other(onTurn));
 }
 
-void cellClick(Runtime& rt, int cell) {
+void cellClick(Runtime& rt, Announcement& announcement, int cell) {
   startUpIfDue(rt);
   const Board board(rt, kScreen);
   MatchNarrator told(rt, kScreen);
@@ -110,8 +111,8 @@ void cellClick(Runtime& rt, int cell) {
     board.piece(placed % 2 == 0 ? Side::One : Side::Two, cell).setVisible(true);
     counter.setNumber(placed + 1);  // the counter's reaction hands over the turn
   }
-  moveStep(rt, board, told, Side::One, cell);
-  moveStep(rt, board, told, Side::Two, cell);
+  moveStep(rt, announcement, board, told, Side::One, cell);
+  moveStep(rt, announcement, board, told, Side::Two, cell);
   passIfBoxedIn(rt, board);
   told.step();
 }
@@ -177,11 +178,13 @@ void newTwoPlayerGame(Runtime& rt) {
   at(rt, names::placementsMade).setText("0");
 }
 
-ui::ScreenBehaviour twoPlayerBehaviour() {
+ui::ScreenBehaviour twoPlayerBehaviour(std::shared_ptr<Announcement> announcement) {
   ui::ScreenBehaviour b;
   b.timer[names::startUpTimer] = startUp;
   for (int n = 1; n <= rules::kCells; ++n) {
-    b.click[rules::cellControl(ui::board::marker, n)] = [n](Runtime& rt) { cellClick(rt, n); };
+    b.click[rules::cellControl(ui::board::marker, n)] = [announcement, n](Runtime& rt) {
+      cellClick(rt, *announcement, n);
+    };
     b.click[rules::cellControl(ui::board::sideOnePiece, n)] = [n](Runtime& rt) {
       pieceClick(rt, Side::One, n);
     };

@@ -2,9 +2,11 @@
 // flag and arrows, the win step with its announcement, and new games.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "screens/winner_announcement.h"
 #include "ui/behaviour.h"
 #include "ui/picture.h"
 
@@ -30,7 +32,8 @@ void chooseSecondPlayer(ui::Runtime& rt, const std::optional<ui::Picture>& sideT
 // Clears the board for the next game; the side that was not on turn starts.
 void newTwoPlayerGame(ui::Runtime& rt);
 
-// The turn engine, the rank updates and the control panel of `game1`.
-ui::ScreenBehaviour twoPlayerBehaviour();
+// The turn engine, the rank updates and the control panel of `game1`; a win
+// is announced through `announcement`.
+ui::ScreenBehaviour twoPlayerBehaviour(std::shared_ptr<Announcement> announcement);
 
 }  // namespace zorvane::screens

@@ -1,8 +1,11 @@
 // The winner announcement over the two-player match: its name, its modal
 // wait, its one-shot board clear and "OK".
+#include "screens/winner_announcement.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -12,6 +15,7 @@
 #include "app/game_behaviours.h"
 #include "rules/board.h"
 #include "ui/headless/driver.h"
+#include "ui/layouts/winner_controls.h"
 
 namespace zorvane {
 namespace {
@@ -151,6 +155,42 @@ TEST_F(WinnerAnnouncement, ClicksOutsideTheAnnouncementAreDroppedWhileItWaits) {
     dr.click(kWinner, "Command1");
   });
   EXPECT_EQ(turnState(), "p1=1 i1=1 Label4=0 Label6=0 full=0");
+}
+
+}  // namespace
+}  // namespace zorvane
+
+namespace zorvane {
+namespace {
+
+// The announcement's hand-back, on its own: what the announcing match gives
+// it runs once, at the tick; an "OK" before the tick drops it, and with it
+// whatever the match kept alive in it.
+TEST(AnnouncementHandBack, RunsOnceAtTheTickOrGoesWithTheScreenOnAnEarlyOk) {
+  const struct {
+    const char* what;
+    int waitBeforeOk;  // ms of the announcement's tick of 20 ms
+    int expectedRuns;
+  } cases[] = {{"OK after the tick", 60, 1}, {"OK before the tick", 5, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto announcement = std::make_shared<screens::Announcement>();
+    ui::Behaviours behaviours = app::gameBehaviours(1);
+    behaviours[ui::indexOf(ScreenId::winner)] = screens::winnerBehaviour(announcement);
+    Driver d{behaviours};
+    d.start(ScreenId::game1);
+    const auto kept = std::make_shared<int>(0);  // what a finished match would keep alive
+    int runs = 0;
+    d.whenModal([&](Driver& dr, ScreenId id) {
+      ASSERT_EQ(id, ScreenId::winner);
+      dr.advance(c.waitBeforeOk);
+      dr.click(ScreenId::winner, ui::announcement::ok);
+    });
+    announcement->winner(d.rt(), "Ann", [kept, &runs](ui::Runtime&) { ++runs; });
+    d.advance(100);  // a late tick, had the screen stayed, would run it now
+    EXPECT_EQ(runs, c.expectedRuns);
+    EXPECT_EQ(kept.use_count(), 1) << "the hand-back outlived its announcement";
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // typed there reach the modal window, and nothing else.
 #include <QApplication>
 #include <QTimer>
+#include <memory>
 
 #include "app/accessible_names.h"
 #include "app/game_behaviours.h"
@@ -14,7 +15,11 @@ namespace {
 
 class ModalKeysTest : public QtFixture {
  protected:
-  void SetUp() override { behaviours_ = app::gameBehaviours(5); }
+  void SetUp() override {
+    behaviours_ = app::gameBehaviours(5);
+    behaviours_[indexOf(ScreenId::winner)] = screens::winnerBehaviour(announcement_);
+  }
+  std::shared_ptr<screens::Announcement> announcement_ = std::make_shared<screens::Announcement>();
 };
 
 TEST_F(ModalKeysTest, EnterTypedIntoTheBlockedMatchClosesTheWinnerAnnouncement) {
@@ -37,7 +42,7 @@ TEST_F(ModalKeysTest, EnterTypedIntoTheBlockedMatchClosesTheWinnerAnnouncement) 
   guard.setSingleShot(true);
   QObject::connect(&guard, &QTimer::timeout, [&] { rt_->hide(ScreenId::winner); });
   guard.start(5000);
-  screens::announceWinner(*rt_, "Ann", [](ui::Runtime&) {});
+  announcement_->winner(*rt_, "Ann", [](ui::Runtime&) {});
   EXPECT_TRUE(guard.isActive()) << "Enter did not reach the announcement";
   EXPECT_TRUE(blockedWasActive);
   EXPECT_TRUE(stillShownAfterTab) << "a key other than the dialog's answer closed it";
