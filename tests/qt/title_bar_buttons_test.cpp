@@ -23,14 +23,14 @@ TEST_F(GameWindowTitleBars, OfferMinimiseWhereTheWindowHasOneAndCloseButNeverMax
   rt_ = std::make_unique<Runtime>(*platform_, behaviours_);
   platform_->attach(*rt_);
   for (ScreenId id : kAllScreens) {
-    const WindowSpec& spec = layoutOf(id).window;
-    if (spec.border == WindowBorder::None) continue;  // no title bar at all
+    const auto& laidOut = layoutOf(id).window;
+    if (laidOut.border == WindowBorder::None) continue;  // no title bar at all
     ++framed;
     rt_->show(id);
     QWindow* handle = window(id)->windowHandle();
     ASSERT_NE(handle, nullptr) << screenName(id);
     Buttons expected;
-    if (spec.minimizeButton) expected.push_back(TitleButton::Minimise);
+    if (laidOut.minimizeButton) expected.push_back(TitleButton::Minimise);
     expected.push_back(TitleButton::Close);
     // As the window keeps its size on Wayland: a least size and no most.
     EXPECT_EQ(offeredButtons(handle->flags(), handle->minimumSize(), kNoLimit), expected) << screenName(id);
