@@ -12,6 +12,8 @@ import subprocess
 import sys
 import time
 
+from Xlib import X
+
 SLOWNESS = float(os.environ.get("ZORVANE_E2E_SLOWNESS", "1"))
 EARLY_S = 0.120  # the screen is watched this long after a request
 SETTLE_S = 6.0 * SLOWNESS  # the longest a request may take to be undone under load
@@ -83,6 +85,23 @@ def passed(artefacts):
         print(f"screenshots kept in {artefacts}")
     else:
         shutil.rmtree(artefacts, ignore_errors=True)
+
+
+# --- an X server's root window ----------------------------------------------
+
+def root_items(x, name):
+    """The root window's property `name` on the X connection `x`, as a list; empty where it is not set."""
+    prop = x.screen().root.get_full_property(x.intern_atom(name), X.AnyPropertyType)
+    return list(prop.value) if prop else []
+
+
+def work_area(x):
+    """The screen less the window manager's panels: x, y, width, height (the whole screen without a manager)."""
+    area = root_items(x, "_NET_WORKAREA")
+    if area:
+        return tuple(area[:4])
+    g = x.screen().root.get_geometry()
+    return 0, 0, g.width, g.height
 
 
 def verdict(failures, artefacts):

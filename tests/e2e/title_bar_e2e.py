@@ -19,7 +19,7 @@ from PIL import Image, ImageChops
 from Xlib import X
 
 from desktops import PANEL, SLOWNESS, Failure, Probe, environment, steady, verdict
-from weston_desktop import WaylandDesktop, Weston
+from weston_desktop import Weston, title_buttons_in
 from x_desktop import XDesktop
 
 SCALES = ("1", "1.5")
@@ -74,26 +74,10 @@ class NestedWeston:
         self.x.close()
 
 
-def buttons_of(shot, box, scale):
-    """The title bar's buttons, left to right, as the x ranges of their top
-    edges: the row through them crosses one run of the face's colour for each."""
-    y = box[1] + int(8.5 * scale)
-    runs, start = [], None
-    for x in range(box[0], box[2] + 1):
-        face = x < box[2] and shot.getpixel((x, y)) == WaylandDesktop.BUTTON_FACE
-        if face and start is None:
-            start = x
-        elif not face and start is not None:
-            if x - start >= 8 * scale:
-                runs.append((start, x))
-            start = None
-    return runs
-
-
 def title_buttons(nested, box, scale, when, expected=2):
     """The buttons on the screen now, which must be `expected` many; the screen is kept where they are not."""
     shot = nested.screen()
-    runs = buttons_of(shot, box, scale)
+    runs = title_buttons_in(shot, box, scale)
     if len(runs) != expected:
         name = f"{when.replace(' ', '-')}-x{scale:g}.png"
         shot.save(os.path.join(nested.artefacts, name))

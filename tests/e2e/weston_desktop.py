@@ -13,6 +13,29 @@ from PIL import Image, ImageChops
 from desktops import PANEL, SLOWNESS, Failure, Probe, environment, steady
 
 
+# The game's own title bar (ui/qt/wayland/): its buttons stand 4 + 4
+# logical pixels from the top, 16 wide, and their top edge is a line of the
+# grey face's colour across the caption's blue or grey.
+BUTTON_FACE = (0xD4, 0xD0, 0xC8)
+
+
+def title_buttons_in(shot, box, scale):
+    """The title bar's buttons in a screenshot of the window at `box`, left
+    to right, as the x ranges of their top edges: the row through them
+    crosses one run of the face's colour for each."""
+    y = box[1] + int(8.5 * scale)
+    runs, start = [], None
+    for x in range(box[0], box[2] + 1):
+        face = x < box[2] and shot.getpixel((x, y)) == BUTTON_FACE
+        if face and start is None:
+            start = x
+        elif not face and start is not None:
+            if x - start >= 8 * scale:
+                runs.append((start, x))
+            start = None
+    return runs
+
+
 class Weston:
     SOCKET = "zorvane-wayland"
 
@@ -149,26 +172,11 @@ class WaylandDesktop:
         border = (x1 - x0 - dw) // 2
         return x0 + border, y1 - border - dh, border
 
-    # The game's own title bar (ui/qt/wayland/): its buttons stand 4 + 4
-    # logical pixels from the top, 16 wide, and their top edge is a line of
-    # the grey face's colour across the caption's blue or grey.
-    BUTTON_FACE = (0xD4, 0xD0, 0xC8)
     BUTTONS = {"menu": [], "two_player_match": ["minimise", "close"]}
 
     def title_bar(self, window):
-        """The buttons of the window's title bar, counted in the screenshot of
-        it settled: a row through their top edges crosses one run of the
-        face's colour for each."""
-        scale = float(window.scale)
-        x0, y0, x1, _ = self.windows_in(window.settled)
-        y = y0 + int(8.5 * scale)
-        pixels, runs, length = window.settled.load(), 0, 0
-        for x in range(x0, x1 + 1):
-            if x < x1 and pixels[x, y] == self.BUTTON_FACE:
-                length += 1
-                continue
-            runs += length >= 8 * scale
-            length = 0
+        """The buttons of the window's title bar, counted in the screenshot of it settled."""
+        runs = len(title_buttons_in(window.settled, self.windows_in(window.settled), float(window.scale)))
         expected = self.BUTTONS[window.screen]
         if runs != len(expected):
             return [f"the title bar shows {runs} buttons instead of {len(expected)} ({', '.join(expected) or 'none'})"], ""

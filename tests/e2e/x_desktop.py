@@ -9,24 +9,24 @@ import time
 from PIL import Image, ImageChops
 from Xlib import X, display
 
-from desktops import EARLY_S, ENLARGED_STATES, MOVE_BY, SLOWNESS, Failure, Probe, environment, steady
+from desktops import (EARLY_S, ENLARGED_STATES, MOVE_BY, SLOWNESS, Failure, Probe, environment, root_items, steady,
+                      work_area)
 
 
-def hidden_shown(image, screen_before, designed, cover, work_area=None):
+def hidden_shown(image, screen_before, designed, cover, manager_area):
     """What of the image (the window's client area, device pixels) beyond
     the designed size is neither the cover's colour, nor black (not yet
     painted), nor what the screen showed there before, nor outside the
-    manager's work area (`work_area`, in the image's pixels: a panel in front
+    manager's work area (`manager_area`, in the image's pixels: a panel in front
     of the window, whose clock and monitors change as they will): a reason,
     or None. A pixel of slack lets a fractional scale blend the edge."""
     w, h = image.size
     dw, dh = designed[0] + 1, designed[1] + 1
     black = Image.new("RGB", image.size)
     changed = ImageChops.difference(image, screen_before).convert("L").point(lambda v: 255 if v else 0)
-    if work_area is not None:
-        inside = Image.new("L", image.size)
-        inside.paste(255, tuple(work_area))
-        changed = ImageChops.multiply(changed, inside)
+    inside = Image.new("L", image.size)
+    inside.paste(255, tuple(manager_area))
+    changed = ImageChops.multiply(changed, inside)
     new = Image.composite(image, black, changed)
     for box in ((0, dh, w, h), (dw, 0, w, min(h, dh))):
         if box[2] > box[0] and box[3] > box[1]:
@@ -141,10 +141,9 @@ class XWindow:
                 first = (time.monotonic() - asked) * 1000
                 self.desktop.keep(image, f"{self.name}-{request}-early")
             (x, y), size = before
-            area = self.desktop.work_area()
+            ax, ay, aw, ah = work_area(self.x)
             wrong = hidden_shown(image, screen_before.crop((x, y, x + size[0], y + size[1])), self.designed,
-                                 self.probe.cover,
-                                 area and (area[0] - x, area[1] - y, area[0] + area[2] - x, area[1] + area[3] - y))
+                                 self.probe.cover, (ax - x, ay - y, ax + aw - x, ay + ah - y))
             if wrong:
                 self.desktop.keep(image, f"{self.name}-{request}-hidden-shown")
                 problems.append(f"hidden area shown {(time.monotonic() - asked) * 1000:.0f} ms after: {wrong}")
@@ -214,12 +213,7 @@ class XDesktop:
         raise Failure(f"no X server on {name}")
 
     def _root_has(self, name):
-        return self.x.screen().root.get_full_property(self.x.intern_atom(name), X.AnyPropertyType) is not None
-
-    def work_area(self):
-        """The manager's work area (x, y, width, height): the screen less its panels; None without a manager."""
-        prop = self.x.screen().root.get_full_property(self.x.intern_atom("_NET_WORKAREA"), X.AnyPropertyType)
-        return tuple(prop.value[:4]) if prop and len(prop.value) >= 4 else None
+        return bool(root_items(self.x, name))
 
     def outermost(self, w):
         """The window's frame under a manager; the window itself on a bare server."""

@@ -10,7 +10,7 @@ import time
 from PIL import Image
 from Xlib import X, display, protocol
 
-from desktops import passed
+from desktops import passed, root_items, work_area
 
 TWIPS_PER_PIXEL = 15
 SLOWNESS = float(os.environ.get("ZORVANE_E2E_SLOWNESS", "1"))
@@ -78,8 +78,7 @@ class XSession:
         raise Failure(f"the window manager {command} did not start")
 
     def _root_items(self, name):
-        prop = self.x.screen().root.get_full_property(self.x.intern_atom(name), X.AnyPropertyType)
-        return list(prop.value) if prop else []
+        return root_items(self.x, name)
 
     def start_game(self):
         self.log = open(os.path.join(self.artefacts, "zorvane.log"), "w")
@@ -160,11 +159,7 @@ class XSession:
 
     def work_area(self):
         """The screen less the window manager's panels: x, y, width, height."""
-        area = self._root_items("_NET_WORKAREA")
-        if area:
-            return tuple(area[:4])
-        g = self.x.screen().root.get_geometry()
-        return 0, 0, g.width, g.height
+        return work_area(self.x)
 
     def states(self, w):
         """The window's _NET_WM_STATE, as names without their prefix."""
