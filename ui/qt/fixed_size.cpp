@@ -45,15 +45,13 @@ bool KeepFixedSize::eventFilter(QObject* watched, QEvent* e) {
   if (watched != &window_) return false;
   switch (e->type()) {
     case QEvent::WindowStateChange:
-      if (!(window_.windowState() & kEnlarged)) {
-        // A state gone may leave the size it brought, with no resize to come.
-        putBack_.start();
-      } else if (enlargedStatesBindTheSize()) {
-        // A compositor first has to see the window at the state's size.
-        putBack_.start();
-      } else {
+      if ((window_.windowState() & kEnlarged) && !enlargedStatesBindTheSize()) {
         // The manager then puts the window back where and as it was.
         leaveEnlargedStates(window_);
+      } else {
+        // A compositor first has to see the window at the state's size; and a
+        // state gone may leave the size it brought, with no resize to come.
+        putBack_.start();
       }
       break;
     case QEvent::Resize:
